@@ -46,6 +46,7 @@ def draw():
         piece(f"grade_{grade}", SIZE, SIZE, tile(warm), grade_ornament(grade, colour))
     for element, colour in FIVE_ELEMENTS.items():
         piece(f"inframe1_{element}", SIZE, SIZE, element_rim(colour))
+        piece(f"mainweapon_{element}", SIZE, SIZE, tile(colour), rays(colour), element_rim(colour))
         piece(f"tile_{element}", SIZE, SIZE, tile(colour))
     piece("slot_empty", SIZE, SIZE, plate(SIZE, SIZE, "#443876", 18, line=4.5),
           plate(SIZE, SIZE, linear(WELL, "#2a2150"), 12, inset=8, line=0), slices=24)
