@@ -27,7 +27,8 @@ def magnifier():
 
 def notes():
     return [path("M32 70V20L82 8V62H74V28L40 36V70Z", shade(PINK), line=4.5),
-            [[ellipse(x, y, 15, 12, shade(PINK), line=4.5), shine(x - 4, y - 4, 5, 2.5)] for x, y in ((25, 74), (67, 66))]]
+            [[ellipse(x, y, 15, 12, shade(PINK), line=4.5), shine(x - 4, y - 4, 5, 2.5)]
+             for x, y in ((25, 74), (67, 66))]]
 
 
 def speaker():
@@ -119,7 +120,8 @@ def marks():
         "clock": [circle(48, 48, 42, metal(GOLD)), clock_face(48, 48, 33)],
         "heart": heart(PINK),
         "ghost": ghost(),
-        "new": [star(48, 48, 45, 37, shade(RED), points=12, line=4), at(lettering("NEW", 47, 48, 0.62, step=33), 48, 48, 1, -12)],
+        "new": [star(48, 48, 45, 37, shade(RED), points=12, line=4),
+                at(lettering("NEW", 47, 48, 0.62, step=33), 48, 48, 1, -12)],
         "quest_mark": [path("M35 12Q48 2 61 12L55 60H41Z", metal(GOLD)), circle(48, 80, 10.5, metal(GOLD)),
                        gleam("M42 16L44 36")],
         "quest_done": query("#7ee06a"),
@@ -136,7 +138,8 @@ def statistics():
         "mp": drop(),
         "attack_speed": winged_boot(),
         "cooldown": hourglass(BLUE),
-        "critical": [burst(ORANGE, YELLOW), path("M42 24H54L51 55H45Z", WHITE, line=FINE), circle(48, 66, 5, WHITE, line=FINE)],
+        "critical": [burst(ORANGE, YELLOW), path("M42 24H54L51 55H45Z", WHITE, line=FINE),
+                     circle(48, 66, 5, WHITE, line=FINE)],
         "defence": heater("#7d84a0"),
     }
 

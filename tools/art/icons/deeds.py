@@ -10,12 +10,14 @@ from svg import (BLUE, GOLD, GREEN, INK, ORANGE, PINK, STEEL, YELLOW, circle, el
 
 
 def slime():
-    return [path("M48 22C56 36 86 44 86 70C86 94 10 94 10 70C10 44 40 40 48 22Z", shade(GREEN)), shine(29, 54, 8, 4, -45),
+    return [path("M48 22C56 36 86 44 86 70C86 94 10 94 10 70C10 44 40 40 48 22Z", shade(GREEN)),
+            shine(29, 54, 8, 4, -45),
             mirrored(48, stroke("M32 61L41 70M41 61L32 70", INK, 3.5)), ellipse(48, 78, 5, 3.5, INK, line=0)]
 
 
 def anvil():
-    return [path("M5 46H88V58Q68 60 64 70L76 80V89H26V80L38 70Q36 62 28 61Q12 58 5 46Z", metal(IRON)), gleam("M24 52H78")]
+    return [path("M5 46H88V58Q68 60 64 70L76 80V89H26V80L38 70Q36 62 28 61Q12 58 5 46Z", metal(IRON)),
+            gleam("M24 52H78")]
 
 
 def broken_sword():
@@ -34,7 +36,8 @@ def draw():
         "acv_boss": [burst(ORANGE, YELLOW, 11), at(horned_skull(), 48, 47, 0.8)],
         "acv_floor": [at(tower(), 38, 48), at(arrow(GREEN), 74, 66, 0.52)],
         "acv_dismantle": [broken_sword(), at(hammer(), 60, 34, 0.66, flip=True)],
-        "acv_enchant": [at(burst(ORANGE, YELLOW), 48, 36, 0.6), anvil(), twinkles((16, 22, 10), (80, 18, 11), colour=YELLOW)],
+        "acv_enchant": [at(burst(ORANGE, YELLOW), 48, 36, 0.6), anvil(),
+                        twinkles((16, 22, 10), (80, 18, 11), colour=YELLOW)],
         "acv_name": [at(name_tag(), 45, 60, 0.9), at(quill(), 68, 34, 0.62)],
         "acv_time": alarm_clock(),
         "acv_friend": [at(heart(), 36, 38, 0.74, -14), at(heart(PINK), 64, 62, 0.66, 14)],

@@ -5,13 +5,13 @@ from collections import namedtuple
 from icons.common import BONE, BRONZE, FINE, RUBY, at, crease, gleam, metal, twinkles, write_icons
 from icons.props import jewel, lantern
 from icons.symbols import flame, moon, orb, paw, wing
-from svg import (BLUE, GOLD, INK, RED, STEEL, circle, darker, ellipse, mirrored, path, rect, shade, stroke, tube)
+from svg import BLUE, GOLD, INK, RED, STEEL, circle, darker, ellipse, mirrored, path, rect, shade, stroke, tube
 
 Family = namedtuple("Family", "number body trim cloth")
 WAYFARER, MOONGUARD, WILDHEART, LANTERNLORD = FAMILIES = (
     Family(0, "#b47840", BRONZE, "#5fa352"),
     Family(1, STEEL, "#6fb4f5", "#3568c9"),
-    Family(2, "#9457d6", BONE, "#7a3fb8"),
+    Family(2, "#c583f0", BONE, "#c060d8"),
     Family(3, "#fff6e0", GOLD, RED),
 )
 
@@ -26,12 +26,14 @@ def emblem(family):
 
 def fur(x, y, width):
     """A tufted band centred on (x, y)."""
-    tufts = "M8 44Q10 32 22 34Q34 26 48 32Q62 26 74 34Q86 32 88 44L90 58L78 54L72 66L60 57L48 68L36 57L24 66L18 54L6 58Z"
+    tufts = ("M8 44Q10 32 22 34Q34 26 48 32Q62 26 74 34Q86 32 88 44"
+             "L90 58L78 54L72 66L60 57L48 68L36 57L24 66L18 54L6 58Z")
     return at(path(tufts, shade(BONE, 0.15), line=4 * 84 / width), x, y, width / 84)
 
 
 def fang(x, y, scale, rotate=0):
-    return at(path("M30 14H66C68 50 58 76 36 92C42 66 32 44 30 14Z", shade(BONE), line=3.5 / scale), x, y, scale, rotate)
+    tooth = path("M30 14H66C68 50 58 76 36 92C42 66 32 44 30 14Z", shade(BONE), line=3.5 / scale)
+    return at(tooth, x, y, scale, rotate)
 
 
 def helm(family):
@@ -42,7 +44,7 @@ def helm(family):
                 path("M5 68Q14 56 24 59Q48 67 72 59Q84 56 91 68Q48 92 5 68Z", shade(family.body))]
     side = pick(family, None, None, path("M26 48C4 44 2 20 14 6C14 24 24 26 34 28Z", shade(BONE), line=4),
                 at(wing(), 21, 34, 0.46, 35))
-    crest = pick(family, None, path("M42 26C36 4 66 0 80 18Q64 14 56 28Z", shade(BLUE), line=4), None,
+    crest = pick(family, None, path("M42 26C36 4 66 0 80 18Q64 14 56 28Z", shade(family.trim), line=4), None,
                  at(flame(), 48, 18, 0.36))
     return [mirrored(48, side), crest, path("M17 80V56C17 12 79 12 79 56V80L58 90V72H38V90Z", metal(family.body)),
             path("M26 54L48 60L70 54V64L56 70V88H40V70L26 64Z", INK, line=2),
@@ -80,7 +82,8 @@ def boot(family):
     return [path("M22 20H58L57 52C70 58 88 60 88 78V84H18Q16 66 23 56Z", metal(family.body)),
             path("M66 58C78 61 88 66 88 80H62Q60 66 66 58Z", metal(family.trim), line=FINE),
             rect(16, 79, 74, 9, darker(family.cloth, 0.4), 4, line=4), cuff, gleam("M29 34V48"),
-            stroke("M46 36H56M46 44H56M48 53L56 51", INK, 3) if family is WAYFARER else at(emblem(family), 41, 52, 0.26),
+            stroke("M46 36H56M46 44H56M48 53L56 51", INK, 3)
+            if family is WAYFARER else at(emblem(family), 41, 52, 0.26),
             family is LANTERNLORD and at(wing(), 15, 52, 0.34)]
 
 
@@ -89,14 +92,17 @@ def boots(family):
 
 
 def cape(family):
-    hem = pick(family, "Q70 90 60 84Q48 92 36 84Q26 90 8 80", "L66 84L48 92L30 84L8 80",
-               "L76 76L70 90L58 79L48 92L38 79L26 90L20 76L8 80", "Q48 100 8 80")
-    collar = fur(48, 22, 58) if family is WILDHEART else path("M22 10Q48 20 74 10L66 30Q48 36 30 30Z",
-                                                              shade(family.trim if family.number else family.cloth))
-    return [path(f"M30 22H66Q82 44 88 80{hem}Q14 44 30 22Z", shade(family.cloth)),
-            path("M48 32Q62 56 62 80Q48 84 34 80Q34 56 48 32Z", darker(family.cloth, 0.5), line=0),
-            family.number % 2 and mirrored(48, stroke("M46 34Q33 56 33 80", family.trim, 4.5)),
-            mirrored(48, crease("M29 42Q21 58 20 72")), collar, at(emblem(family), 48, 33, 0.3)]
+    """Hooded, and blown to the right."""
+    hem = pick(family, "Q80 82 68 78Q58 92 44 85Q28 94 12 84", "Q74 74 64 86Q40 80 12 88",
+               "L77 72L76 85L62 78L55 91L43 81L32 91L25 81L12 87", "Q66 96 12 86")
+    edging = family.number % 2 and stroke("M38 46Q27 62 27 83M44 46Q54 64 60 81", family.trim, 4.5)
+    return [path(f"M24 36H58Q70 56 91 66{hem}Q8 52 24 36Z", shade(family.cloth)),
+            path("M41 42Q54 64 60 81Q44 80 27 84Q27 62 41 42Z", darker(family.cloth, 0.55), line=0), edging,
+            crease("M58 50Q66 64 76 70"),
+            path("M20 36C16 14 36 4 52 7L68 8Q62 14 62 22Q64 30 61 37Q40 50 20 36Z", shade(family.cloth)),
+            path("M40 16C54 18 56 34 40 40C24 34 26 18 40 16Z", darker(family.cloth, 0.75), line=FINE,
+                 ink=family.trim if family.number else INK),
+            family is WILDHEART and fur(41, 42, 54), at(emblem(family), 41, 45, 0.24)]
 
 
 def charm(family):

@@ -5,8 +5,8 @@ from icons.modes import team
 from icons.props import chest, facets, hourglass, ingot, jewel, mushroom, pouch, quill, rune_shard, ticket
 from icons.symbols import cog, flame, heater, horned_skull, infinity, orb, paw, stopwatch, wings
 from icons.weapons import FROST, PLAIN, crossed_swords, sword
-from svg import (BLUE, GOLD, GREEN, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, WHITE, WOOD, YELLOW, circle, ellipse,
-                 glow, linear, mirrored, path, rect, shade, sparkle, stroke, tube)
+from svg import (BLUE, GOLD, GREEN, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, WHITE, WOOD, YELLOW, circle, ellipse, glow,
+                 linear, mirrored, path, rect, shade, sparkle, stroke, tube)
 
 
 def rock(colour):
@@ -28,10 +28,10 @@ def filled_pouch(colour, motif):
 
 
 def wick():
-    coils = [tube(f"M16 {y}C16 {y + 17} 72 {y + 17} 72 {y}C72 {y - 14} 16 {y - 14} 16 {y}", PAPER, 7, 3.5)
-             for y in (71, 61, 51)]
-    return [coils, crease("M28 58l3 5M42 61l3 5M56 59l3 5M30 70l3 4M50 71l3 4", 2), tube("M46 50Q66 48 68 32", PAPER, 6, 3.5),
-            at(flame(), 68, 20, 0.38)]
+    """A spool, with its loose end alight."""
+    turns = [rect(17, y, 42, 10, shade(PAPER, 0.12), 5, line=FINE) for y in range(30, 75, 9)]
+    return [tube("M56 68C82 76 80 56 76 44", PAPER, 5, 3.5), turns,
+            [rect(9, y, 58, 11, shade(WOOD), 5, line=4.5) for y in (20, 76)], at(flame(), 76, 28, 0.42)]
 
 
 def wheat():
@@ -64,14 +64,16 @@ def stardust():
     return [rect(38, 5, 20, 16, shade(WOOD), 4, line=4),
             path("M38 20V34C6 48 14 90 48 90S90 48 58 34V20Z", linear(WHITE, ICE)),
             path("M23 56Q36 50 48 56T73 55C78 94 18 94 23 56Z", linear(VIOLET, NIGHT), line=0),
-            rect(33, 17, 30, 8, ICE, 4, line=3.5), sparkle(42, 69, 11, YELLOW), sparkle(60, 66, 6), sparkle(52, 44, 6, GOLD),
+            rect(33, 17, 30, 8, ICE, 4, line=3.5), sparkle(42, 69, 11, YELLOW), sparkle(60, 66, 6),
+            sparkle(52, 44, 6, GOLD),
             twinkles((82, 24, 9), (14, 28, 6), colour=YELLOW)]
 
 
 def quest_items():
     return {
         "wick": wick(),
-        "glowcap": [glow(48, 44, 48, "#7ffff0", 0.9), at(mushroom(TEAL), 48, 50, 0.9, 8), twinkles((14, 72, 7), (84, 14, 7))],
+        "glowcap": [glow(48, 44, 48, "#7ffff0", 0.9), at(mushroom(TEAL), 48, 50, 0.9, 8),
+                    twinkles((14, 72, 7), (84, 14, 7))],
         "wheat": wheat(),
         "pearl": pearl(),
         "amber": amber(),
@@ -79,7 +81,8 @@ def quest_items():
                                   for colour, width in (("#f2562f", 8), (YELLOW, 3))]],
         "page": torn_page(),
         "gear": cog(BRONZE, 10),
-        "feather": [quill(WHITE, ICE), path("M54 86C44 86 44 73 54 73C54 60 74 58 77 70C92 68 92 86 80 86Z", WHITE, line=3.5)],
+        "feather": [quill(WHITE, ICE),
+                    path("M54 86C44 86 44 73 54 73C54 60 74 58 77 70C92 68 92 86 80 86Z", WHITE, line=3.5)],
         "stardust": stardust(),
     }
 
@@ -105,5 +108,6 @@ def draw():
         "pouch_jewel": filled_pouch("#d9a056", jewel()),
         "item_reset_floor": [at(hourglass(), 36, 46, 0.92, -8), at(chest(), 68, 69, 0.56)],
         "item_reset_raid": [at(hourglass(RED), 36, 46, 0.92, -8), at(horned_skull(), 68, 67, 0.56)],
-        "item_rebirth": [glow(50, 46, 46, ORANGE), at(flame(), 72, 68, 0.42), quill(RED, YELLOW), twinkles((18, 22, 9))],
+        "item_rebirth": [glow(50, 46, 46, ORANGE), at(flame(), 72, 68, 0.42), quill(RED, YELLOW),
+                         twinkles((18, 22, 9))],
     })

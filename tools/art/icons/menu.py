@@ -1,18 +1,19 @@
 """Icons of the currencies, the elements and the menus."""
 
-from icons.common import FINE, NIGHT, PAPER, RUBY, at, crease, gleam, metal, twinkles, write_icons
+from icons.common import FINE, ICE, NIGHT, PAPER, RUBY, at, crease, gleam, metal, twinkles, write_icons
 from icons.equipment import LANTERNLORD, MOONGUARD, armor, cape
 from icons.props import (angel_gem, card, card_fan, chest, coin, cup, house, ingot, jewel, mushroom, pouch, present,
                          rune_shard, scroll)
 from icons.symbols import (bolt, crown, drop, flame, gold_star, gust, heart, moon, paw, person, plus, sun,
                            turning_arrows, wings)
-from icons.weapons import FROST, PLAIN, hammer, sword
-from svg import (BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, SKIN, STEEL, TEAL, VIOLET, WHITE, WOOD, YELLOW, circle,
-                 ellipse, linear, mirrored, path, rect, shade, sparkle, stroke, tube)
+from icons.weapons import FROST, PLAIN, SUNFIRE, hammer, sword
+from svg import (BLUE, ELEMENTS, GOLD, GREEN, INK, ORANGE, PINK, RED, SKIN, STEEL, TEAL, VIOLET, WHITE, WOOD, YELLOW,
+                 circle, ellipse, linear, mirrored, path, rect, shade, sparkle, stroke, tube)
 
 
 def eyes(x, y, size, iris=INK):
-    return mirrored(48, ellipse(x, y, size * 0.75, size, iris, line=2), circle(x, y - size * 0.35, size * 0.3, WHITE, line=0),
+    return mirrored(48, ellipse(x, y, size * 0.75, size, iris, line=2),
+                    circle(x, y - size * 0.35, size * 0.3, WHITE, line=0),
                     ellipse(x - size, y + size * 1.4, size * 0.8, size * 0.45, PINK, line=0, opacity=0.6))
 
 
@@ -27,7 +28,8 @@ def hero_head():
 
 def angel():
     return [wings(52, 0.52, 23), circle(48, 60, 24, shade("#fff3d6", 0.1)), eyes(39, 60, 4.5),
-            stroke("M45 69Q48 72 51 69", INK, 2.5), path("M38 42Q42 28 54 34Q48 36 56 43Q46 48 38 42Z", GOLD, line=FINE),
+            stroke("M45 69Q48 72 51 69", INK, 2.5),
+            path("M38 42Q42 28 54 34Q48 36 56 43Q46 48 38 42Z", GOLD, line=FINE),
             ellipse(48, 17, 20, 7, None, line=12), ellipse(48, 17, 20, 7, None, line=5, ink=YELLOW)]
 
 
@@ -88,7 +90,12 @@ def shirt():
 
 
 def exchange(motif):
-    return [at(motif, 41, 43, 0.86), circle(70, 70, 22, shade(NIGHT), line=4), at(turning_arrows(GREEN, GOLD), 70, 70, 0.44)]
+    return [at(motif, 41, 43, 0.86), circle(69, 69, 23, WHITE, line=4), at(turning_arrows(GREEN, ORANGE), 69, 69, 0.46)]
+
+
+def splash():
+    return [ellipse(48, 76, 42, 14, shade(ICE), line=4.5), at(drop(ELEMENTS["water"]), 48, 44, 0.88),
+            at(drop(ICE), 13, 42, 0.22, -25), at(drop(ICE), 83, 42, 0.22, 25)]
 
 
 def currencies():
@@ -104,7 +111,7 @@ def currencies():
 def menus():
     return {
         "heroes": hero_head(),
-        "weapons": sword(FROST._replace(blade=STEEL, trim=GOLD)),
+        "weapons": sword(SUNFIRE._replace(blade=STEEL)),
         "gear": armor(MOONGUARD),
         "pets": mushroom(GREEN, eyes(40, 69, 4.5), stroke("M45 79Q48 82 51 79", INK, 2.5)),
         "angels": angel(),
@@ -138,4 +145,4 @@ def draw():
     write_icons("currencies", currencies())
     write_icons("menu", {f"icon_{name}": shapes for name, shapes in menus().items()})
     write_icons("elements", {"rune_dark": [moon(), twinkles((70, 28, 12), colour="#f0d8ff")], "rune_fire": flame(),
-                             "rune_light": sun(), "rune_water": drop(), "rune_wind": gust()})
+                             "rune_light": sun(), "rune_water": splash(), "rune_wind": gust()})

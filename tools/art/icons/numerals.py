@@ -1,6 +1,7 @@
 """Damage digits, the critical mark and the count gauges. The rasteriser has no text, so glyphs are pen strokes."""
 
-from svg import BLUE, GOLD, GREEN, INK, ORANGE, PINK, VIOLET, WHITE, group, lighter, linear, polygon, rect, stroke, write
+from svg import (BLUE, GOLD, GREEN, INK, ORANGE, PINK, VIOLET, WHITE, group, lighter, linear, polygon, rect, stroke,
+                 write)
 
 # Each glyph is about 20 wide and 36 high, around the origin.
 GLYPHS = {

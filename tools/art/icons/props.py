@@ -7,7 +7,8 @@ from svg import (BLUE, GOLD, GREEN, INK, RED, VIOLET, WHITE, WOOD, YELLOW, circl
 
 
 def coin():
-    return [circle(48, 48, 40, metal(GOLD), line=5.5), circle(48, 48, 29, linear(AMBER, "#ffcf4a"), line=3, ink="#d47a16"),
+    return [circle(48, 48, 40, metal(GOLD), line=5.5),
+            circle(48, 48, 29, linear(AMBER, "#ffcf4a"), line=3, ink="#d47a16"),
             sparkle(48, 48, 22, "#fff8d6"), gleam("M16 38Q21 22 36 16")]
 
 
@@ -31,7 +32,7 @@ def rune_shard():
                    ([(48, 5), (48, 18), (31, 33), (20, 28)], 0.6), ([(48, 5), (76, 28), (65, 33), (48, 18)], 0.3),
                    ([(20, 28), (31, 33), (31, 62), (20, 66)], 0.25), ([(76, 28), (76, 66), (65, 62), (65, 33)], -0.2),
                    ([(20, 66), (31, 62), (48, 78), (65, 62), (76, 66), (48, 91)], -0.35)),
-            stroke("M43 65V31L56 40L43 48L56 62", "#fbefff", 4.5)]
+            stroke("M48 34L58 48L48 62L38 48ZM48 27V34M48 62V69", "#fbefff", 4), circle(48, 48, 2.5, WHITE, line=0)]
 
 
 def ingot(colour=BLUE):
@@ -49,7 +50,8 @@ def angel_gem():
 
 def chest(body=WOOD, band=GOLD, emblem=None):
     """A round-lidded chest, with an emblem in place of its lock if one is given."""
-    lock = [rect(39, 41, 18, 22, metal(band), 5, line=FINE), circle(48, 50, 3, INK, line=0), stroke("M48 50V57", INK, 3)]
+    lock = [rect(39, 41, 18, 22, metal(band), 5, line=FINE), circle(48, 50, 3, INK, line=0),
+            stroke("M48 50V57", INK, 3)]
     strap = [path("M19 84V42Q19 24 27 19H35Q29 26 29 42V84Z", metal(band), line=FINE),
              [circle(24, y, 1.7, darker(band, 0.5), line=0) for y in (38, 62, 76)]]
     return [rect(10, 48, 76, 36, shade(darker(body, 0.12)), 5), crease("M13 67H83"),
@@ -117,7 +119,8 @@ def hourglass(sand=GOLD):
 
 
 def cup(colour=GOLD):
-    return [mirrored(48, tube("M26 21H12C10 42 22 47 32 48", colour, 5, 4)), rect(41, 56, 14, 20, metal(colour), line=4),
+    return [mirrored(48, tube("M26 21H12C10 42 22 47 32 48", colour, 5, 4)),
+            rect(41, 56, 14, 20, metal(colour), line=4),
             path("M23 11H73C75 48 62 62 48 62S21 48 23 11Z", metal(colour)), rect(26, 74, 44, 15, shade(WOOD), 4),
             rect(38, 79, 20, 5, colour, 2, line=0), sparkle(50, 34, 14), gleam("M31 19Q30 34 34 44")]
 

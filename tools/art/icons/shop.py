@@ -2,7 +2,8 @@
 
 from icons.common import FINE, SIZE, around, at, crease, metal, twinkles, write_icons
 from icons.props import card_fan, jewel, pouch
-from svg import GOLD, PINK, RED, VIOLET, WOOD, YELLOW, circle, darker, glow, group, mirrored, path, rect, shade, stroke, tube
+from svg import (GOLD, PINK, RED, VIOLET, WOOD, YELLOW, circle, darker, glow, group, mirrored, path, rect, shade,
+                 stroke, tube)
 
 PICTURE_SIZE = 160
 
@@ -40,7 +41,8 @@ def cart():
     wheel = [circle(48, 48, 42, shade(WOOD), line=9), circle(48, 48, 28, darker(WOOD, 0.6), line=0),
              around(3, stroke("M48 20V76", GOLD, 7)), circle(48, 48, 10, GOLD)]
     return [heap(46, 2, 3, 4, 5), tube("M82 56L92 46", WOOD, 3, 2), path("M9 52H87L79 78H17Z", shade(RED), line=FINE),
-            crease("M14 66H82", 1.5), rect(6, 49, 84, 7, metal(GOLD), 3, line=FINE), mirrored(48, at(wheel, 28, 79, 0.31))]
+            crease("M14 66H82", 1.5), rect(6, 49, 84, 7, metal(GOLD), 3, line=FINE),
+            mirrored(48, at(wheel, 28, 79, 0.31))]
 
 
 def draw():

@@ -4,8 +4,8 @@ from icons.common import FINE, ICE, around, at, crease, gleam, metal, twinkles, 
 from icons.props import facets
 from icons.symbols import burst, flame, gold_star, heater, moon, orb, sun
 from icons.weapons import SUNFIRE, sword
-from svg import (BLUE, GOLD, INK, ORANGE, RED, STEEL, WHITE, YELLOW, circle, ellipse, glow, lighter, linear, path, rect,
-                 shade, sparkle, stroke, tube)
+from svg import (BLUE, GOLD, INK, ORANGE, RED, STEEL, WHITE, YELLOW, circle, ellipse, glow, lighter, linear, path,
+                 polar, polygon, rect, shade, sparkle, stroke, tube)
 
 DUSK = "#b57aff"
 BLAZE = linear(YELLOW, ORANGE, RED)
@@ -24,13 +24,15 @@ def night_wheel():
 
 
 def shadow_step():
-    cut = [path("M8 8Q62 30 88 88Q36 58 8 8Z", metal(DUSK), line=4), path("M26 24Q56 42 72 70Q46 50 26 24Z", WHITE, line=0)]
+    cut = [path("M8 8Q62 30 88 88Q36 58 8 8Z", metal(DUSK), line=4),
+           path("M26 24Q56 42 72 70Q46 50 26 24Z", WHITE, line=0)]
     return [circle(48, 50, 30, "#2c1c58", line=0, opacity=0.75), cut, at(cut, 48, 48, flip=True),
             twinkles((48, 14, 8), (48, 80, 8))]
 
 
 def eclipse():
-    return [burst(DUSK, WHITE, 12), circle(48, 48, 30, WHITE, line=0), circle(50, 46, 27, linear("#3a2670", INK), line=2),
+    return [burst(DUSK, WHITE, 12), circle(48, 48, 30, WHITE, line=0),
+            circle(50, 46, 27, linear("#3a2670", INK), line=2),
             stroke("M60 28Q72 36 71 50", DUSK, 3), sparkle(28, 66, 14)]
 
 
@@ -77,9 +79,12 @@ def starlight_flurry():
 
 
 def daybreak():
-    beams = [path(f"M{x - w / 2} 30H{x + w / 2}L{x + w} {end}H{x - w}Z", linear(YELLOW, WHITE), line=3.5)
-             for x, w, end in ((20, 9, 78), (76, 9, 78), (48, 13, 86))]
-    return [beams, at(sun(), 48, 30, 0.62), twinkles((20, 78, 12), (76, 78, 12), (48, 82, 12), colour=YELLOW)]
+    rays = [polygon([(48, 60), polar(48, 60, reach, turn - 8), polar(48, 60, reach, turn + 8)], linear(WHITE, YELLOW),
+                    line=3.5)
+            for turn, reach in ((-62, 46), (-31, 52), (0, 55), (31, 52), (62, 46))]
+    cloud = "M16 88C2 88 4 68 18 70C20 58 38 58 42 69C48 62 58 64 60 70C66 58 82 62 81 71C94 70 94 88 80 88Z"
+    return [rays, circle(48, 58, 25, metal(GOLD), line=4.5), gleam("M32 52Q35 42 45 40"),
+            path(cloud, shade(WHITE, 0.12), line=4.5)]
 
 
 def bubble_shot():
@@ -102,13 +107,15 @@ def whirlpool():
 
 def great_tide():
     return [path("M6 88C8 50 20 10 56 10C78 10 90 28 84 44C74 30 54 36 56 54C58 70 78 72 90 66V88Z", SURF),
-            path("M26 28C36 6 72 2 84 24Q92 38 84 48Q76 48 76 39Q68 42 65 33Q56 38 52 28Q44 34 40 26Q32 32 26 28Z", WHITE,
+            path("M26 28C36 6 72 2 84 24Q92 38 84 48Q76 48 76 39Q68 42 65 33Q56 38 52 28Q44 34 40 26Q32 32 26 28Z",
+                 WHITE,
                  line=3.5), gleam("M20 78Q22 56 32 42M36 80Q34 62 42 48", 3.5, 0.55), orb(78, 57, 3.5, ICE, 2)]
 
 
 def rune_stone(colour, carving):
-    return [path("M30 8H64Q80 10 82 28L85 70Q84 88 66 89H30Q12 88 11 70L14 28Q16 10 30 8Z", shade("#736c96")),
-            rect(21, 17, 54, 62, "#3a3260", 12, line=FINE), glow(48, 48, 34, colour, 0.9), gleam("M20 22Q23 14 32 13", 3, 0.4),
+    return [path("M30 8H64Q80 10 82 28L85 70Q84 88 66 89H30Q12 88 11 70L14 28Q16 10 30 8Z", shade("#b4aed0")),
+            rect(21, 17, 54, 62, "#3a3260", 12, line=FINE), glow(48, 48, 34, colour, 0.9),
+            gleam("M20 22Q23 14 32 13", 3, 0.4),
             at(carving, 48, 48, 0.54)]
 
 

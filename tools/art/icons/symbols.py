@@ -1,8 +1,8 @@
 """Emblems that many icons are built from."""
 
 from icons.common import BONE, FINE, RUBY, around, at, crease, gleam, metal
-from svg import (BLUE, ELEMENTS, GOLD, GREEN, INK, ORANGE, RED, WHITE, YELLOW, circle, darker, ellipse, lighter,
-                 linear, mirrored, path, polar, polygon, rect, shade, shine, sparkle, star, stroke, tube)
+from svg import (BLUE, ELEMENTS, GOLD, GREEN, INK, ORANGE, RED, WHITE, YELLOW, circle, darker, ellipse, lighter, linear,
+                 mirrored, path, polar, polygon, rect, shade, shine, sparkle, star, stroke, tube)
 
 
 def heart(colour=RED):
@@ -97,7 +97,8 @@ def leaf(colour=GREEN):
 def heater(colour=BLUE, emblem=None, rim=None):
     """The plain heraldic shield."""
     outline = "M48 6Q64 17 84 17C86 52 76 76 48 91C20 76 10 52 12 17Q32 17 48 6Z"
-    return [path(outline, metal(rim or lighter(colour, 0.6))), at(path(outline, shade(colour), line=FINE), 48, 48, 0.76),
+    return [path(outline, metal(rim or lighter(colour, 0.6))),
+            at(path(outline, shade(colour), line=FINE), 48, 48, 0.76),
             path("M48 17Q60 24 74 25C75 51 68 68 48 80Z", INK, line=0, opacity=0.13),
             sparkle(48, 46, 21, "#fff3c0") if emblem is None else at(emblem, 48, 46, 0.44)]
 
@@ -120,7 +121,8 @@ def stopwatch(colour=RED):
 
 
 def burst(colour, core=WHITE, points=9):
-    return [star(48, 48, 44, 26, shade(colour), points=points, line=4), star(48, 48, 27, 15, core, points=points, line=0)]
+    return [star(48, 48, 44, 26, shade(colour), points=points, line=4),
+            star(48, 48, 27, 15, core, points=points, line=0)]
 
 
 def orb(x, y, radius, colour, line=FINE):
@@ -152,5 +154,5 @@ def plus(colour):
 
 def turning_arrows(colour, other):
     def half(paint):
-        return path("M11 42C16 8 58 2 74 22L83 14L86 46L54 42L63 33C52 20 30 24 26 42Z", shade(paint), line=4.5)
+        return path("M9 42C14 6 58 0 75 20L84 12L88 47L52 43L61 34C52 23 32 26 28 42Z", shade(paint), line=4.5)
     return [half(colour), at(half(other), 48, 48, rotate=180)]

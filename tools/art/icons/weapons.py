@@ -4,16 +4,16 @@ from collections import namedtuple
 
 from icons.common import BRONZE, FINE, ICE, RUBY, at, crease, gleam, metal, twinkles, write_icons
 from icons.props import book, coin, jewel
-from icons.symbols import flame, heater, leaf, moon, orb, sun, wing
+from icons.symbols import heater, leaf, moon, orb, sun, wing
 from svg import (BLUE, GOLD, GREEN, INK, LEATHER, ORANGE, RED, STEEL, VIOLET, WHITE, WOOD, circle, glow, lighter,
                  mirrored, path, rect, shade, star, stroke, tube)
 
 Make = namedtuple("Make", "grade blade trim grip gem colour")
 PLAIN, FOREST, FROST, TWILIGHT, SUNFIRE = MAKES = (
     Make(1, STEEL, "#9aa0b8", WOOD, STEEL, WOOD),
-    Make(2, "#c4efb4", BRONZE, "#3d8a4a", GREEN, GREEN),
+    Make(2, "#c4efb4", BRONZE, "#b08848", GREEN, GREEN),
     Make(3, ICE, "#e4f0ff", "#2f66c4", BLUE, BLUE),
-    Make(4, "#d0a4ff", "#7a62c0", "#4a2f86", "#ff6ad0", VIOLET),
+    Make(4, "#d0a4ff", "#b4a4e8", "#c04aa8", "#ff6ad0", VIOLET),
     Make(5, "#ffe27a", GOLD, RED, RUBY, RED),
 )
 
@@ -30,8 +30,8 @@ def badge(make):
     return pick(make, orb(48, 48, 26, STEEL, 7), leaf("#a6ec7a"), snowflake(), moon("#f0d8ff"), sun())
 
 
-def diagonal(*shapes):
-    return at(shapes, 48, 48, rotate=45)
+def diagonal(*shapes, scale=1):
+    return at(shapes, 48, 48, scale, 45)
 
 
 def two_faced(half, colour):
@@ -51,7 +51,8 @@ def hilt(make, y, length):
 
 
 def sword(make=PLAIN):
-    half = pick(make, "M48 -4L38 10V70H48", "M48 -6C30 18 38 40 41 70H48", "M48 -8L36 12L40 26L35 32L40 46L36 52L41 70H48",
+    half = pick(make, "M48 -4L38 10V70H48", "M48 -6C30 18 38 40 41 70H48",
+                "M48 -8L36 12L40 26L35 32L40 46L36 52L41 70H48",
                 "M48 -8Q42 8 33 16Q44 26 37 40Q44 52 38 70H48", "M48 -9L34 10Q38 34 37 48L31 52L38 60V70H48")
     return diagonal(two_faced(half, make.blade), make.grade == 5 and stroke("M48 16V62", ORANGE, 4), hilt(make, 70, 22))
 
@@ -61,7 +62,7 @@ def dagger(make):
                  "M41 58L34 40L41 37L37 24L60 1L62 30L55 58Z", "M41 58C50 44 32 36 42 22Q50 12 48 0C70 18 52 30 59 40Z",
                  "M41 58C26 36 36 8 68 1Q56 14 58 24L65 22Q57 32 58 40L64 39L55 58Z")
     body = [path(blade, metal(make.blade), line=4.5), gleam("M46 48Q44 32 50 20", 3, 0.9), hilt(make, 60, 24)]
-    return at(body, 48, 48, 1, -45, flip=True)
+    return at(body, 50, 50, 1.06, -45, flip=True)
 
 
 def wand(make):
@@ -83,13 +84,15 @@ def scepter(make):
 
 def bow(make):
     limb = pick(make, "M48 26Q18 28 2 58Q22 38 48 37", "M48 25C22 24 18 50 -2 54Q8 62 16 54Q28 36 48 37",
-                "M48 25L30 24L26 16L20 32L10 32L-1 60L24 41L48 37", "M48 25Q30 26 22 14Q20 28 14 34Q2 44 -1 60Q22 38 48 38",
+                "M48 25L30 24L26 16L20 32L10 32L-1 60L24 41L48 37",
+                "M48 25Q30 26 22 14Q20 28 14 34Q2 44 -1 60Q22 38 48 38",
                 "M48 24Q28 22 14 16L18 28L4 28L10 38Q0 46 -2 60Q22 40 48 38")
     fletch = path("M48 76L39 84V96L48 90Z", make.colour, line=FINE)
-    return diagonal(stroke("M3 58L48 76L93 58", INK, 4.5), stroke("M3 58L48 76L93 58", "#f4ecd8", 1.5),
-                    mirrored(48, path(limb, metal(make.blade if make.grade > 2 else make.colour), line=4), fletch),
-                    tube("M48 12V88", lighter(WOOD), 3, 2.5), path("M48 -4L58 16L48 13L38 16Z", metal(make.trim), line=3.5),
-                    rect(40, 24, 16, 14, shade(make.grip), 4, line=FINE))
+    return diagonal(tube("M3 58L48 76L93 58", "#f4ecd8", 1.5, 1.5),
+                    mirrored(48, path(limb, metal(make.blade if make.grade > 1 else BRONZE), line=4), fletch),
+                    tube("M48 12V88", lighter(WOOD), 3, 2.5),
+                    path("M48 -4L58 16L48 13L38 16Z", metal(make.trim), line=3.5),
+                    rect(40, 24, 16, 14, shade(make.grip), 4, line=FINE), scale=0.92)
 
 
 def hammer(make=PLAIN):
@@ -98,7 +101,7 @@ def hammer(make=PLAIN):
                 "M48 4L40 16L18 9Q11 30 18 51L40 44H48")
     return diagonal(tube("M48 44V96", make.grip, 8, 4), rect(41, 90, 14, 9, metal(make.trim), 3, line=FINE),
                     mirrored(48, path(half, metal(make.blade), line=4.5), rect(26, 14, 6, 32, make.trim, 2, line=2.5)),
-                    make.grade > 1 and at(badge(make), 48, 30, 0.3, -45))
+                    make.grade > 1 and at(badge(make), 48, 30, 0.3, -45), scale=0.9)
 
 
 def tome(make):
@@ -113,9 +116,10 @@ def shield(make):
     if make is PLAIN:
         return buckler
     crest = pick(make, None, None, path("M30 20L8 6L14 36L4 44L22 60Z", metal(ICE), line=4),
-                 path("M30 30Q8 26 12 4Q0 26 14 48L6 62L30 68Z", metal(make.blade), line=4), at(wing(GOLD), 23, 32, 0.5, 35))
+                 path("M30 30Q8 26 12 4Q0 26 14 48L6 62L30 68Z", metal(make.blade), line=4),
+                 at(wing(GOLD), 25, 36, 0.54, 10))
     body = heater(make.colour, badge(make), make.trim)
-    return [mirrored(48, crest), at(body, 48, 51, 0.9)] if crest else body
+    return [mirrored(48, crest), at(body, 48, 53, 0.84)] if crest else body
 
 
 def crossed_swords(make=PLAIN._replace(trim=GOLD, grip=LEATHER)):
@@ -123,11 +127,11 @@ def crossed_swords(make=PLAIN._replace(trim=GOLD, grip=LEATHER)):
 
 
 def aura(make):
-    return make is SUNFIRE and [glow(48, 48, 46, ORANGE, 0.55), at(flame(), 82, 78, 0.22)]
+    return make is SUNFIRE and glow(48, 48, 46, ORANGE, 0.55)
 
 
 def draw():
     for kind in (sword, dagger, wand, scepter, bow, hammer, tome, shield):
         write_icons("weapons", {
             f"weapon_{kind.__name__}_{make.grade}":
-                [aura(make), kind(make), make.grade > 3 and twinkles((13, 14, 8), (88, 62, 5))] for make in MAKES})
+                [aura(make), kind(make), make.grade > 3 and twinkles((11, 13, 8), (86, 84, 6))] for make in MAKES})

@@ -1,8 +1,8 @@
 """Buttons, tabs, gauges and the other things that a finger works."""
 
 from skin.common import TRIM, WELL, piece, plate
-from svg import (GOLD, GREEN, INK, PARCHMENT, WHITE, circle, darker, group, lighter, linear, path, polar, radial,
-                 rect, shine, tube)
+from svg import (GOLD, GREEN, INK, PARCHMENT, WHITE, circle, darker, group, lighter, linear, path, polar, radial, rect,
+                 shine, tube)
 
 # Top and bottom of the face, and the lip below it.
 BUTTONS = {

@@ -18,7 +18,7 @@ def tile(colour):
     well = linear(darker(colour, 0.55), darker(colour, 0.36))
     return [plate(SIZE, SIZE, rim, 18, line=4.5),
             plate(SIZE, SIZE, well, 11, inset=9, line=1.5, ink=darker(colour, 0.6)),
-            glow(MIDDLE, MIDDLE, 42, lighter(colour), 0.5)]
+            glow(MIDDLE, MIDDLE, 43, lighter(colour, 0.55), 0.7)]
 
 
 def rays(colour):

@@ -1,8 +1,8 @@
 """Surfaces: windows, rows, ribbons and bubbles."""
 
 from skin.common import TRIM, WELL, piece, plate
-from svg import (GOLD, INK, PANEL_BOTTOM, PANEL_TOP, PARCHMENT, WHITE, glow, group, linear, mirrored, path,
-                 rect, sparkle, stroke)
+from svg import (GOLD, INK, PANEL_BOTTOM, PANEL_TOP, PARCHMENT, WHITE, glow, group, linear, mirrored, path, rect,
+                 sparkle, stroke)
 
 
 def window():
