@@ -72,7 +72,7 @@ def stardust():
 def quest_items():
     return {
         "wick": wick(),
-        "glowcap": [glow(48, 44, 48, "#7ffff0", 0.9), at(mushroom(TEAL), 48, 50, 0.9, 8),
+        "glowcap": [glow(48, 48, 48, "#7ffff0", 0.9), at(mushroom(TEAL), 48, 50, 0.9, 8),
                     twinkles((14, 72, 7), (84, 14, 7))],
         "wheat": wheat(),
         "pearl": pearl(),

@@ -2,13 +2,13 @@
 
 from icons.common import FINE, ICE, NIGHT, PAPER, RUBY, at, crease, gleam, metal, twinkles, write_icons
 from icons.equipment import LANTERNLORD, MOONGUARD, armor, cape
-from icons.props import (angel_gem, card, card_fan, chest, coin, cup, house, ingot, jewel, mushroom, pouch, present,
-                         rune_shard, scroll)
+from icons.props import (angel_gem, card, card_fan, chest, coin, cup, house, ingot, jewel, lantern, mushroom, pouch,
+                         present, rune_shard, scroll)
 from icons.symbols import (bolt, crown, drop, flame, gold_star, gust, heart, moon, paw, person, plus, sun,
                            turning_arrows, wings)
 from icons.weapons import FROST, PLAIN, SUNFIRE, hammer, sword
 from svg import (BLUE, ELEMENTS, GOLD, GREEN, INK, ORANGE, PINK, RED, SKIN, STEEL, TEAL, VIOLET, WHITE, WOOD, YELLOW,
-                 circle, ellipse, linear, mirrored, path, rect, shade, sparkle, stroke, tube)
+                 circle, darker, ellipse, linear, mirrored, path, rect, shade, sparkle, stroke, tube)
 
 
 def eyes(x, y, size, iris=INK):
@@ -43,6 +43,14 @@ def stall():
 def envelope():
     return [rect(6, 20, 84, 58, shade(PAPER, 0.1), 7), crease("M10 74L38 48M86 74L58 48", 3),
             path("M9 22L48 56L87 22Z", "#fffaf0", line=4), at(heart(), 48, 55, 0.32)]
+
+
+def notice():
+    """A letter from the game's keepers, under the lantern's seal."""
+    sheet = [rect(20, 7, 56, 56, WHITE, 5, line=4), at(lantern(), 48, 28, 0.38)]
+    return [rect(8, 36, 80, 52, darker(BLUE), 7), sheet,
+            path("M8 42L48 64L88 42V81Q88 88 81 88H15Q8 88 8 81Z", shade(BLUE)),
+            crease("M13 84L40 61M83 84L56 61", 3)]
 
 
 def speech(colour=WHITE):
@@ -123,7 +131,7 @@ def menus():
         "chat": speech(),
         "clan": banner(),
         "story": open_book(),
-        "gacha": [card_fan(), twinkles((12, 14, 8), (85, 84, 8), colour=YELLOW)],
+        "gacha": [at(card_fan(), 48, 48, 0.95), twinkles((12, 14, 8), (85, 84, 8), colour=YELLOW)],
         "card_exchange": exchange(card(ORANGE, paw(WHITE))),
         "weapon_exchange": exchange(sword(FROST)),
         "black_market": hooded_dealer(),
@@ -144,5 +152,6 @@ def menus():
 def draw():
     write_icons("currencies", currencies())
     write_icons("menu", {f"icon_{name}": shapes for name, shapes in menus().items()})
+    write_icons("menu", {"saveicon": notice()})
     write_icons("elements", {"rune_dark": [moon(), twinkles((70, 28, 12), colour="#f0d8ff")], "rune_fire": flame(),
                              "rune_light": sun(), "rune_water": splash(), "rune_wind": gust()})

@@ -1,11 +1,13 @@
 """The shop's pictures: composed like any icon, and written larger."""
 
 from icons.common import FINE, SIZE, around, at, crease, metal, twinkles, write_icons
-from icons.props import card_fan, jewel, pouch
-from svg import (GOLD, PINK, RED, VIOLET, WOOD, YELLOW, circle, darker, glow, group, mirrored, path, rect, shade,
-                 stroke, tube)
+from icons.props import card_fan, cup, jewel, lantern, pouch, present
+from svg import (BLUE, GOLD, PINK, RED, VIOLET, WOOD, YELLOW, circle, darker, glow, group, linear, mirrored, path, rect,
+                 shade, sparkle, stroke, tube, write)
 
 PICTURE_SIZE = 160
+BANNER_WIDTH = 520
+BANNER_HEIGHT = 240
 
 
 def heap(y, *rows):
@@ -45,7 +47,25 @@ def cart():
             mirrored(48, at(wheel, 28, 79, 0.31))]
 
 
+def banner(name, sky, *prizes):
+    """A picture for the event notice: prizes under a string of lanterns. The window adds the words."""
+    def frame(fill):
+        return rect(3, 3, BANNER_WIDTH - 6, BANNER_HEIGHT - 6, fill, 20)
+    lanterns = [[glow(x, y + 22, 38, YELLOW, 0.7), at(lantern(), x, y + 19, 0.5)]
+                for x, y in ((48, 29), (130, 38), (390, 38), (472, 29))]
+    stars = [sparkle(24 + step * 131 % 470, 84 + step * 53 % 90, 4 + step % 3 * 2, opacity=0.7) for step in range(14)]
+    ground = path("M3 196Q260 160 517 196V217Q517 237 497 237H23Q3 237 3 217Z", darker(sky, 0.55), line=0)
+    write(f"icons/shop/{name}", BANNER_WIDTH, BANNER_HEIGHT, frame(linear(darker(sky, 0.6), sky)), stars, ground,
+          stroke("M4 18Q130 60 260 16Q390 60 516 18", width=3), lanterns, glow(260, 120, 116, YELLOW), prizes,
+          frame(None))
+
+
 def draw():
+    banner("event_banner0", VIOLET, at(present(BLUE, PINK), 140, 172, 1.05, -8),
+           at(present(RED, GOLD), 382, 172, 1.05, 8),
+           at(open_chest(), 260, 132, 2))
+    banner("event_banner1", BLUE, at(purse(), 128, 168, 1.2), at(cup(), 394, 168, 1.1, 8),
+           at(card_fan(), 260, 132, 1.8))
     pictures = {"shop_draw": at(card_fan(), 48, 50, 0.95),
                 **{f"shop_jewel{size}": motif() for size, motif in enumerate((handful, purse, bowl, open_chest, cart))}}
     sparks = twinkles((11, 30, 6), (86, 20, 7), colour=YELLOW)

@@ -62,7 +62,7 @@ def dagger(make):
                  "M41 58L34 40L41 37L37 24L60 1L62 30L55 58Z", "M41 58C50 44 32 36 42 22Q50 12 48 0C70 18 52 30 59 40Z",
                  "M41 58C26 36 36 8 68 1Q56 14 58 24L65 22Q57 32 58 40L64 39L55 58Z")
     body = [path(blade, metal(make.blade), line=4.5), gleam("M46 48Q44 32 50 20", 3, 0.9), hilt(make, 60, 24)]
-    return at(body, 50, 50, 1.06, -45, flip=True)
+    return at(body, 52, 50, 1.02, -45, flip=True)
 
 
 def wand(make):
@@ -79,7 +79,7 @@ def scepter(make):
                   path("M46 48C20 44 16 20 26 6Q26 28 44 34Z", metal(make.blade), line=4), at(wing(), 29, 32, 0.42, 10))
     return diagonal(path("M42 40H54L52 96H44Z", shade(make.grip), line=4), mirrored(48, cradle),
                     orb(48, 96, 6.5, make.trim, 4), rect(37, 38, 22, 10, metal(make.trim), 4, line=4),
-                    at(coin(), 48, 22, 0.48), make.grade > 2 and at(jewel(make.gem), 48, 46, 0.22))
+                    at(coin(), 48, 22, 0.48), make.grade > 2 and at(jewel(make.gem), 48, 46, 0.22), scale=0.95)
 
 
 def bow(make):
