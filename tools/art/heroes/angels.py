@@ -66,14 +66,16 @@ def wick():
 def dewdrop():
     drop = [path("M2 -56C14 -32 44 -18 44 10C44 54 -42 54 -42 10C-42 -18 -10 -30 2 -56Z", shade("#62c8ff", 0.35)),
             shine(-22, -8, 11, 5, -55, 0.8), stroke("M-20 34Q2 44 24 33", WHITE, 3, 0.6)]
-    return Angel(BLUE, drop, _gauze("#bfefff"), [ornaments.leaf(2, -50, turn, GREEN, 0.95) for turn in (-60, 40)], face_y=8)
+    return Angel(BLUE, drop, _gauze("#bfefff"), [ornaments.leaf(2, -50, turn, GREEN, 0.95) for turn in (-60, 40)],
+                 face_y=8)
 
 
 def bumble():
     belly = [path("M-30 -7L-52 0L-30 7Z", PARCHMENT, line=3.5), ellipse(0, 0, 36, 27, shade(GOLD)),
              stroke("M-20 -17Q-27 0 -20 17M-2 -22Q-10 0 -2 22", "#5a3a2c", 9)]
     body = [group(belly, x=-32, y=24, rotate=-28), ellipse(5, -2, 39, 35, shade(YELLOW)), shine(-12, -22, 10, 4)]
-    feelers = [[stroke(f"M{x} -36Q{x} -56 {x * 2} -60", width=4), circle(x * 2, -60, 7, ORANGE, line=3.5)] for x in (-10, 16)]
+    feelers = [[stroke(f"M{x} -36Q{x} -56 {x * 2} -60", width=4),
+                circle(x * 2, -60, 7, ORANGE, line=3.5)] for x in (-10, 16)]
     pot = [path("M-6 40C-26 58 -12 74 8 74C28 74 42 58 22 40Z", shade("#d9803c"), line=4),
            path("M-10 38H26V47Q20 62 15 48Q4 46 0 53Q-10 52 -10 38Z", GOLD, line=3)]
     return Angel(GOLD, body, group(_gauze("#d8f0ff"), rotate=22), feelers, group(pot, x=16, y=-6))
@@ -82,10 +84,13 @@ def bumble():
 def nimbus():
     puffs = [polar(0, 0, 34, turn) for turn in range(0, 360, 40)]
     horn = [circle(-34, -16, 13, shade(GOLD), line=3.5), stroke("M-30 -14Q-38 -10 -38 -18Q-36 -24 -28 -22", width=2.5)]
-    body = [[rect(x, 36, 13, 24, "#6a5a90", 6, line=3.5) for x in (-20, 12)], [circle(*at, 16, WHITE, line=9) for at in puffs],
-            [circle(*at, 16, linear(WHITE, "#dce4ff"), line=0) for at in puffs], ellipse(5, 5, 33, 28, shade(SKIN, 0.1), line=3.5),
+    body = [[rect(x, 36, 13, 24, "#6a5a90", 6, line=3.5) for x in (-20, 12)],
+            [circle(*at, 16, WHITE, line=9) for at in puffs],
+            [circle(*at, 16, linear(WHITE, "#dce4ff"), line=0) for at in puffs],
+            ellipse(5, 5, 33, 28, shade(SKIN, 0.1), line=3.5),
             path("M-16 -20Q-12 -6 -2 -14Q6 -4 14 -14Q26 -8 26 -22Q6 -36 -16 -20Z", WHITE, line=0), mirrored(4, horn)]
-    rainbow = [stroke("M-30 20Q-60 56 -84 34", INK, 24), [stroke(f"M-30 {20 + y}Q-60 {56 + y} {-84 - y / 2} {34 + y}", colour, 7)
+    rainbow = [stroke("M-30 20Q-60 56 -84 34", INK, 24),
+               [stroke(f"M-30 {20 + y}Q-60 {56 + y} {-84 - y / 2} {34 + y}", colour, 7)
                                                           for y, colour in ((-6, PINK), (0, YELLOW), (6, BLUE))]]
     return Angel(BLUE, body, group(_feathers(), x=-10), ornaments.halo(2, -66, 22), rainbow, (-30, 20), face_y=6)
 
@@ -105,7 +110,8 @@ def hoot():
             path("M-38 -46L-16 -36Q4 -42 22 -36L44 -46C54 20 40 46 3 46C-34 46 -48 20 -38 -46Z", shade(brown)),
             ellipse(5, 28, 24, 15, PARCHMENT, line=0), stroke("M-8 28l4 4l4 -4M8 30l4 4l4 -4", brown, 2.5),
             [circle(x, -6, 16, PARCHMENT, line=4, ink=GOLD) for x in (-10, 23)]]
-    cap = [rect(-14, -52, 34, 16, "#32407c", 4, line=3.5), path("M-32 -54L3 -68L38 -54L3 -44Z", shade("#4456b0"), line=4),
+    cap = [rect(-14, -52, 34, 16, "#32407c", 4, line=3.5),
+           path("M-32 -54L3 -68L38 -54L3 -44Z", shade("#4456b0"), line=4),
            stroke("M3 -56L30 -50V-36", YELLOW, 3)]
     return Angel(GOLD, body, _feathers(brown, PARCHMENT), cap, mouth=_beak(), face_y=-6)
 
@@ -145,7 +151,8 @@ def phoenix():
     body = [path("M4 -38C44 -38 48 0 40 18C34 52 -32 52 -34 14C-42 -12 -28 -38 4 -38Z", linear(ORANGE, RED)),
             path("M-16 22Q6 10 28 22L22 34L14 29L6 41L-2 29L-10 35Z", YELLOW, line=0), shine(-14, -24, 9, 4)]
     return Angel(YELLOW, body, _feathers(RED, YELLOW, 0.74),
-                 [ornaments.flame(2, -44, 0.65, RED), ornaments.crown(4, -35, 0.5, TEAL)], plumes, (-8, 24), _beak(4), -7)
+                 [ornaments.flame(2, -44, 0.65, RED), ornaments.crown(4, -35, 0.5, TEAL)], plumes, (-8, 24), _beak(4),
+                 -7)
 
 
 ANGELS = (wick, dewdrop, bumble, nimbus, luna, hoot, jelly, twinkle, cherub, phoenix)

@@ -44,7 +44,8 @@ def _outfit(hair, iris, dress, metal, trim, ribbon):
 def _circlet(jewel):
     wing = group(ornaments.feather_wing(WHITE, "#cfe0ff"), x=-62, y=-46, scale=0.55, rotate=42)
     return [ornaments.on_both_sides(wing),
-            path("M-72 -50Q-20 -66 12 -66Q40 -66 72 -52L74 -40Q40 -54 12 -46Q-20 -54 -74 -38Z", shade(STEEL, 0.5), line=4),
+            path("M-72 -50Q-20 -66 12 -66Q40 -66 72 -52L74 -40Q40 -54 12 -46Q-20 -54 -74 -38Z", shade(STEEL, 0.5),
+                 line=4),
             ornaments.gem(12, -58, 16, jewel)]
 
 

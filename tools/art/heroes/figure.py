@@ -90,7 +90,8 @@ class _Assembly:
             ("body", (0, -62), look.body, build.body, 10), ("cape", (-6, -144), look.cape, build.back, 3),
             ("wings", (-8, -116), look.wings, build.back, 4), ("tail", (-24, -78), look.tail, build.back, 5),
         ):
-            self.add(name, parent if name == "body" else "body", self.on_body(*joint), shapes, scale, joint, order=order)
+            self.add(name, parent if name == "body" else "body", self.on_body(*joint), shapes, scale, joint,
+                     order=order)
         self.add("lantern", "body", self.on_body(24 if look.shield else -22, -90), look.lantern, build.held, order=11)
 
     def arms(self):
@@ -98,8 +99,8 @@ class _Assembly:
         fist = hand(look.glove or look.face.skin)
         shoulder, grip = self.on_body(27, -130), self.on_body(27, -130 + ARM_LENGTH)
         self.add("arm", "body", shoulder, look.arm, build.body, order=8)
-        self.add("weapon", "arm", grip, look.weapon, build.held, order=12)
-        self.add("hand", "arm", shoulder, fist, build.body, order=13)
+        self.add("weapon", "arm", grip, look.weapon, build.held, order=24)
+        self.add("hand", "arm", shoulder, fist, build.body, order=25)
         self.add("off_arm", "body", self.on_body(-29, -130), [fist, look.arm], build.body, order=14)
         self.add("shield", "off_arm", self.on_body(-29, -134 + ARM_LENGTH), look.shield, build.held, order=30)
 

@@ -31,7 +31,8 @@ def _outfit(hair, iris, tunic, cape, metal, trim, blade):
         marks=group(rect(-11, -5, 22, 10, PARCHMENT, 3, line=2), stroke("M-3 -3V3M3 -3V3", "#d9b08c", 1.5), x=-42, y=43,
                     rotate=14),
         crest=ornaments.flame(2, -74, 1.05, hair, lighter(iris, 0.3)),
-        body=[clothes.torso(tunic), stroke("M-36 -63Q0 -53 36 -63M6 -80V-58", trim, 4), clothes.breastplate(metal, trim),
+        body=[clothes.torso(tunic), stroke("M-36 -63Q0 -53 36 -63M6 -80V-58", trim, 4),
+              clothes.breastplate(metal, trim),
               clothes.belt(), clothes.scarf(cape), ornaments.gem(8, -122, 11, iris)],
         cape=clothes.cape(cape, trim), arm=clothes.arm(tunic, trim, metal), glove=LEATHER,
         leg=clothes.leg("#4a3c6a", LEATHER, metal), lantern=clothes.lantern(ORANGE), weapon=blade)
@@ -58,7 +59,8 @@ def corsair():
 
 def dragon_heir():
     scales = "#3d9a54"
-    look = _outfit("#c8283c", "#ffd83c", "#2c4a44", ORANGE, scales, GOLD, _greatsword(TOOTHED, "#6a5a80", ORANGE, scales))
+    look = _outfit("#c8283c", "#ffd83c", "#2c4a44", ORANGE, scales, GOLD,
+                   _greatsword(TOOTHED, "#6a5a80", ORANGE, scales))
     tail = [path("M-62 -52L-70 -76L-84 -52L-100 -74L-106 -58Z", ORANGE, line=4),
             path("M-24 -88C-50 -50 -100 -44 -128 -84C-122 -20 -50 -18 -20 -60Z", shade(scales)),
             ornaments.flame(-128, -76, 0.55, RED)]
@@ -68,7 +70,8 @@ def dragon_heir():
 
 
 def bluefire_king():
-    look = _outfit("#4aa8ff", "#8ff0ff", WHITE, "#3346b8", GOLD, YELLOW, _greatsword(BROAD, "#ffe08a", "#2e8cff", WHITE))
+    look = _outfit("#4aa8ff", "#8ff0ff", WHITE, "#3346b8", GOLD, YELLOW,
+                   _greatsword(BROAD, "#ffe08a", "#2e8cff", WHITE))
     ermine = [clothes.fur(), [ellipse(x, -133, 2, 4, INK, line=0) for x in (-28, -9, 13, 31)]]
     return replace(look, hat=ornaments.crown(4, -72, 1, RED), marks=None, body=[look.body, ermine], glove=WHITE,
                    crest=ornaments.flame(4, -88, 1.05, "#2e8cff", "#c8faff"), leg=clothes.leg("#3346b8", GOLD, WHITE))

@@ -44,13 +44,15 @@ def tide_witch():
 
 def lily_pad():
     frog = "#6fce58"
-    eyes = [[circle(x, -100, 25, shade(frog)), circle(x + 2, -101, 15, WHITE, line=3), circle(x + 5, -101, 8, INK, line=0),
+    eyes = [[circle(x, -100, 25, shade(frog)), circle(x + 2, -101, 15, WHITE, line=3),
+             circle(x + 5, -101, 8, INK, line=0),
              circle(x + 2, -105, 3, WHITE, line=0)] for x in (-38, 46)]
     hat = [path("M-86 -42C-88 -118 90 -122 88 -46Z", shade(frog)), eyes, stroke("M-14 -76Q6 -62 26 -77", width=4),
            [ellipse(x, -68, 10, 5.5, PINK, line=0) for x in (-46, 56)],
            path("M-88 -50Q0 -64 88 -54L110 -26Q0 -50 -112 -18Z", shade(darker(frog, 0.12)))]
     pad = [path("M0 -122C-74 -118 -60 -168 -8 -166L2 -148L16 -166C66 -162 66 -120 0 -122Z", shade(GREEN)),
-           [ornaments.leaf(2, -142, turn, PINK, 1.3) for turn in (-62, 62, -30, 30, 0)], circle(2, -146, 7, YELLOW, line=3)]
+           [ornaments.leaf(2, -142, turn, PINK, 1.3) for turn in (-62, 62, -30, 30, 0)],
+           circle(2, -146, 7, YELLOW, line=3)]
     return replace(_outfit("#2f9c8c", "#e09a28", "#ffd83c", WHITE, "#3a9a4c"), hat=hat, weapon=_staff(GREEN, PINK, pad))
 
 

@@ -6,13 +6,13 @@ A pose is a dict that changes some of these from the one before:
     lean      the body (back is positive)    nod      the head (up is positive)
     arm, off  the arms (90 is forward)       blade    the weapon against the ground (0 is up, -90 forward)
     stride    how far the legs are apart     wind     how far cloth and hair stream behind
-    alpha     how visible the figure is
+    alpha     how visible the figure is      guard    how far the shield arm is pushed forward
 """
 
 from rig import keys, wave
 
 NEUTRAL = {"x": 0, "y": 0, "squash": 1, "turn": 1, "flip": 0, "lean": 0, "nod": 0, "arm": 52, "off": -22, "blade": -20,
-           "stride": 0, "wind": 0, "alpha": 1}
+           "stride": 0, "wind": 0, "alpha": 1, "guard": 0}
 
 # For each piece that trails: degrees for a unit of wind, and how many seconds it is late.
 TRAILING = {"cape": (-34, 0.04), "lock": (-30, 0.06), "far_lock": (-22, 0.07), "hair": (-7, 0.04), "tail": (-20, 0.07),
@@ -30,6 +30,8 @@ CHANNELS = {
     ("body", "rot"): lambda pose: pose["lean"],
     ("head", "rot"): lambda pose: pose["nod"] - pose["lean"] * 0.4,
     ("arm", "rot"): lambda pose: pose["arm"],
+    ("arm", "x"): lambda pose: min(16, max(0, pose["arm"] - 80) / 3),
+    ("off_arm", "x"): lambda pose: pose["guard"],
     ("off_arm", "rot"): lambda pose: pose["off"],
     ("shield", "rot"): lambda pose: -pose["off"] * 0.9,
     ("weapon", "rot"): lambda pose: pose["blade"] - pose["arm"] - pose["lean"],
@@ -90,7 +92,8 @@ def breathe(clip, length, stance, depth=1):
     clip.track("body", y=swing(2, 0, -2), sy=swing(0.012, 0, 1))
     clip.track("head", rot=wave(length, 2.2 * depth, 0.2), y=swing(1.4, 0.12))
     clip.track("arm", rot=swing(4, 0.1, pose["arm"])).track("off_arm", rot=swing(-5, 0.1, pose["off"]))
-    clip.track("weapon", rot=swing(-3, 0.22, pose["blade"] - pose["arm"])).track("shield", rot=keys((0, -pose["off"] * 0.9)))
+    clip.track("weapon", rot=swing(-3, 0.22, pose["blade"] - pose["arm"])).track("shield",
+                                                                                 rot=keys((0, -pose["off"] * 0.9)))
     sway(clip, length, 0.17 * depth, cycles=2)
     show_mood(clip, "blink", length * 0.7, length * 0.7 + 0.12)
 
@@ -108,16 +111,16 @@ def run(clip, length, stance):
     sway(clip, length, 0.24, wind=0.8, cycles=2)
 
 
-def flash(clip, part, times, fade=0.2, turn=0, sweep=0, x=0, y=0, size=(1, 1)):
+def flash(clip, part, times, fade=0.17, turn=0, sweep=0, x=0, y=0, size=(1, 1)):
     """Shows a trail at each of the times; as it fades it grows a little and turns on from `turn` by `sweep`."""
     lead = 0.04
 
-    def pulse(before, peak, after):
+    def pulse(before, peak, after, ease="outQuad"):
         frames = [(0, before)]
         for time in times:
-            frames += [(time - lead, before, "step"), (time, peak, "linear"), (time + fade, after, "outQuad")]
+            frames += [(time - lead, before, "step"), (time, peak, "linear"), (time + fade, after, ease)]
         return keys(*frames)
 
-    clip.track(part, alpha=pulse(0, 1, 0), rot=pulse(turn - sweep, turn, turn + sweep / 2), x=keys((0, x)),
+    clip.track(part, alpha=pulse(0, 1, 0, "inQuad"), rot=pulse(turn - sweep, turn, turn + sweep / 2), x=keys((0, x)),
                y=keys((0, y)), sx=pulse(size[0] * 0.8, size[0], size[0] * 1.12),
                sy=pulse(size[1] * 0.9, size[1], size[1] * 1.06))

@@ -11,14 +11,14 @@ from heroes.motion import flash, perform, show_mood
 BLOW = 0.1
 FRAME = 1 / 60
 
-RAISED = {"lean": 14, "arm": 165, "blade": 50, "off": 30, "stride": 8, "squash": 1.05, "wind": -0.3}
-STRUCK = {"lean": -20, "arm": 84, "blade": -106, "off": -70, "stride": 32, "squash": 0.92, "wind": 1, "y": 0}
-LOW = {"lean": -14, "arm": 10, "blade": -135, "off": 20, "stride": 22, "squash": 0.88, "wind": -0.2}
-LIFTED = {"lean": 14, "arm": 140, "blade": 4, "off": -70, "stride": 18, "squash": 1.08, "nod": 6, "wind": 0.9}
+RAISED = {"lean": 18, "arm": 122, "blade": 22, "off": 30, "stride": 8, "squash": 1.05, "wind": -0.3}
+STRUCK = {"lean": -20, "arm": 98, "blade": -92, "off": -70, "stride": 32, "squash": 0.92, "wind": 1, "y": 0}
+LOW = {"lean": -14, "arm": 30, "blade": -110, "off": 20, "stride": 22, "squash": 0.88, "wind": -0.2}
+LIFTED = {"lean": 14, "arm": 118, "blade": 4, "off": -70, "stride": 18, "squash": 1.08, "nod": 6, "wind": 0.9}
 DRAWN = {"lean": 12, "arm": -25, "blade": -84, "off": 40, "stride": 14, "squash": 0.94, "wind": -0.3}
 THRUST = {"lean": -18, "arm": 108, "blade": -90, "off": -75, "stride": 38, "squash": 0.96, "wind": 1.1}
-CROUCH = {"lean": -10, "arm": 30, "off": -45, "stride": 20, "squash": 0.78, "nod": -6, "wind": -0.2}
-HAILING = {"lean": 7, "arm": 128, "blade": -8, "off": -110, "stride": -8, "squash": 1.05, "nod": 9, "wind": 0.8}
+CROUCH = {"lean": -10, "arm": 30, "off": -45, "stride": 20, "squash": 0.84, "nod": -6, "wind": -0.2}
+HAILING = {"lean": 7, "arm": 128, "blade": -14, "off": -110, "stride": -8, "squash": 1.05, "nod": 9, "wind": 0.8}
 POINTING = {"lean": -13, "arm": 105, "blade": -66, "off": -80, "stride": 24, "squash": 0.96, "nod": 0, "wind": 1}
 LEVEL = {"lean": -6, "arm": 96, "blade": -92, "off": -90, "stride": 14, "squash": 1, "wind": 1.2}
 
@@ -43,11 +43,11 @@ def _down_cut(*times, **options):
 
 
 def _up_cut(*times):
-    return "arc", times, {"sweep": 30, "size": (1, -1)}
+    return "arc", times, {"turn": 34, "sweep": 30, "size": (1, -1)}
 
 
 def _flat_cut(*times, **options):
-    return "arc", times, {"size": (1.15, 0.42), "y": -14, **options}
+    return "arc", times, {"size": (1.3, 0.5), "y": -24, **options}
 
 
 def _streak(*times, **options):
@@ -60,12 +60,13 @@ def _flare(*times, **options):
 
 def _attack(wind_up, blow, follow, *trails):
     """Starts already wound up, as there is no time to get there, and spends its time on the follow-through."""
-    beats = [(0, wind_up), (0.03, {"x": -10}, "outQuad"), (BLOW, blow, "inQuad"), (0.26, follow | {"wind": 0.5}, "outQuad")]
+    beats = [(0, wind_up), (0.03, {"x": -10}, "outQuad"), (BLOW, blow, "inQuad"),
+             (0.26, follow | {"wind": 0.5}, "outQuad")]
     return Move(0.56, beats, trails)
 
 
-CHOP = _attack(RAISED, STRUCK | {"x": 62}, {"x": 72, "blade": -116, "arm": 70, "squash": 0.97}, _down_cut(BLOW))
-UPPERCUT = _attack(LOW, LIFTED | {"x": 66, "y": 26, "blade": -30}, {"y": 46, "blade": 24, "arm": 160}, _up_cut(BLOW))
+CHOP = _attack(RAISED, STRUCK | {"x": 62}, {"x": 72, "blade": -99, "arm": 88, "squash": 0.97}, _down_cut(BLOW))
+UPPERCUT = _attack(LOW, LIFTED | {"x": 66, "y": 26, "blade": -30}, {"y": 46, "blade": 12}, _up_cut(BLOW))
 SWEEP = _attack(LEVEL | {"turn": -1, "wind": 0}, LEVEL | {"turn": 1, "x": 66, "lean": -16, "stride": 32},
                 {"x": 78, "blade": -70, "arm": 118}, _flat_cut(BLOW))
 STAB = _attack(DRAWN, THRUST | {"x": 56}, {"x": 66, "arm": 98}, _streak(BLOW))
@@ -93,11 +94,13 @@ def _invocation(end, twirls, release, *trails):
     blade = HAILING["blade"]
     beats = [(0, None), (0.14, CROUCH, "outQuad"), (0.32, HAILING | {"y": 110}, "outQuad"),
              (0.58, {"y": 135, "blade": blade - 360 * twirls}, "linear"), (0.581, {"blade": blade}, "step"),
-             (0.63, RAISED), (0.7, release, "inQuad"), (0.98, {"wind": 0.6}), (end * FRAME - 0.16, CROUCH | {"y": 0}, "inQuad")]
+             (0.63, RAISED), (0.7, release, "inQuad"), (0.98, {"wind": 0.6}),
+             (end * FRAME - 0.16, CROUCH | {"y": 0}, "inQuad")]
     return Move(end * FRAME, beats, [_flare(0.36, 0.7, size=(1.7, 1.7), fade=0.26), *trails])
 
 
-CRESCENT_CUT = _charge(16, 42, RAISED | {"x": -34, "blade": 80}, STRUCK | {"x": 120}, {"x": 140, "blade": -128},
+CRESCENT_CUT = _charge(16, 42, RAISED | {"x": -34, "lean": 28, "blade": 36}, STRUCK | {"x": 120},
+                       {"x": 140, "blade": -102},
                        (_down_cut, {"size": (1.3, 1.2), "fade": 0.3}))
 NIGHT_WHEEL = Move(54 * FRAME, [
     (0, None), (0.14, CROUCH, "outQuad"), (0.24, LEVEL | {"x": 80, "y": 80, "flip": -100}, "inQuad"),
@@ -106,14 +109,16 @@ NIGHT_WHEEL = Move(54 * FRAME, [
 SHADOW_STEP = Move(60 * FRAME, [
     (0, None), (0.12, CROUCH, "outQuad"), (0.22, {"x": -50, "alpha": 0, "squash": 1.3}, "inQuad"),
     (0.28, RAISED | {"x": 150, "y": 70}), (0.33, {"alpha": 1}), (0.4, STRUCK, "inQuad"), (0.47, LOW),
-    (0.55, LIFTED | {"y": 40}, "inQuad"), (0.68, {"blade": 30}), (0.76, {"alpha": 0}), (0.82, CROUCH | {"x": 0, "y": 0}),
+    (0.55, LIFTED | {"y": 40}, "inQuad"), (0.68, {"blade": 14}), (0.76, {"alpha": 0}),
+    (0.82, CROUCH | {"x": 0, "y": 0}),
 ], [_down_cut(0.4, 0.56, fade=0.11), _streak(0.48, turn=24)])
 ECLIPSE = _invocation(78, 2, STRUCK | {"x": 50, "y": 90}, _down_cut(0.7, size=(1.3, 1.3), fade=0.3))
 
-FLAME_CLEAVE = _charge(20, 46, RAISED | {"x": 40, "y": 130, "blade": 85}, STRUCK | {"x": 110, "squash": 0.8},
+FLAME_CLEAVE = _charge(20, 46, RAISED | {"x": 40, "y": 130, "lean": 30, "blade": 38},
+                       STRUCK | {"x": 110, "squash": 0.8},
                        {"squash": 0.95}, (_down_cut, {"size": (1.2, 1.35), "fade": 0.3}), (_flare, {}))
-RISING_BLAZE = _charge(18, 52, LOW | {"x": 40, "squash": 0.78}, LIFTED | {"x": 130, "y": 80, "blade": -20},
-                       {"y": 170, "blade": 24, "arm": 165}, (_up_cut, {}), (_flare, {}))
+RISING_BLAZE = _charge(18, 52, LOW | {"x": 40, "squash": 0.84}, LIFTED | {"x": 130, "y": 80, "blade": -20},
+                       {"y": 170, "blade": 12}, (_up_cut, {}), (_flare, {}))
 FIRE_WHIRL = Move(60 * FRAME, [
     (0, None), (0.16, DRAWN | {"x": -20}, "outQuad"), (0.26, LEVEL | {"x": 100, "y": 14}, "inQuad"),
     *_spins(0.26, 0.16, 3), (0.82, STRUCK, "outQuad"),
@@ -121,15 +126,16 @@ FIRE_WHIRL = Move(60 * FRAME, [
 METEOR_FALL = Move(80 * FRAME, [
     (0, None), (0.2, CROUCH | {"squash": 0.7}, "outQuad"), (0.27, HAILING | {"y": 130, "squash": 1.25}, "inQuad"),
     (0.46, RAISED | {"x": 50, "y": 380}, "outQuad"), (0.64, {"x": 80, "y": 400, "flip": -360}),
-    (0.641, {"flip": 0}, "step"), (44 * FRAME, STRUCK | {"x": 140, "squash": 0.72}, "inQuad"),
+    (0.641, {"flip": 0}, "step"), (44 * FRAME, STRUCK | {"x": 140, "squash": 0.78}, "inQuad"),
     (1.06, {"squash": 0.94, "wind": 0.3}, "outBack"),
 ], [_down_cut(44 * FRAME, size=(1.3, 1.6), fade=0.3), _flare(0.5, 0.74, size=(1.8, 1.8), fade=0.18)])
 
 SUN_PIERCE = _charge(16, 42, DRAWN | {"x": -44}, THRUST | {"x": 110}, {"x": 126},
                      (_streak, {"size": (1.5, 1.7), "fade": 0.3}), (_flare, {}))
 SHIELD_OF_DAWN = _charge(18, 46, {"x": -36, "lean": 14, "off": -60, "squash": 0.88, "stride": 16},
-                         {"x": 170, "lean": -22, "off": 115, "arm": 20, "blade": 10, "stride": 36, "wind": 1.2},
-                         {"x": 150, "squash": 1}, (_down_cut, {"size": (0.6, 0.8), "sweep": 0, "fade": 0.3}))
+                         {"x": 150, "lean": -10, "off": 80, "guard": 84, "arm": 20, "blade": -50, "stride": 36,
+                          "wind": 1.2},
+                         {"x": 136, "squash": 1}, (_down_cut, {"size": (0.8, 0.9), "sweep": 0, "fade": 0.3}))
 STARLIGHT_FLURRY = Move(58 * FRAME, [
     (0, None), (0.16, DRAWN, "outQuad"),
     *(beat for index, aim in enumerate((-90, -76, -100, -82)) for beat in (
@@ -139,8 +145,10 @@ STARLIGHT_FLURRY = Move(58 * FRAME, [
 DAYBREAK = _invocation(78, 0, POINTING | {"x": 30, "y": 120, "blade": -96}, _streak(0.7, size=(1.4, 1.6), fade=0.3))
 
 BUBBLE_SHOT = _charge(16, 44, DRAWN | {"x": -16, "blade": -40}, POINTING | {"x": 30, "blade": -82},
-                      {"x": -22, "blade": -58, "lean": 6}, (_flare, {"size": (1.4, 1.4)}), (_streak, {"x": 60, "y": 20}))
-FROST_SPIRE = _charge(22, 50, HAILING | {"y": 70}, CROUCH | {"y": 0, "arm": 84, "blade": -4, "wind": 1}, {"squash": 0.95},
+                      {"x": -22, "blade": -58, "lean": 6}, (_flare, {"size": (1.4, 1.4)}),
+                      (_streak, {"x": 60, "y": 20}))
+FROST_SPIRE = _charge(22, 50, HAILING | {"y": 70}, CROUCH | {"y": 0, "arm": 88, "blade": -16, "wind": 1},
+                      {"squash": 0.95},
                       (_flare, {"size": (1.6, 1.6), "fade": 0.3}))
 WHIRLPOOL = Move(60 * FRAME, [
     (0, None), (0.12, CROUCH, "outQuad"), (0.22, POINTING | {"y": 36, "lean": -4}),
@@ -150,7 +158,8 @@ GREAT_TIDE = _invocation(80, 0, POINTING | {"x": 50, "y": 80}, _up_cut(0.7))
 
 
 def appear(clip, stance):
-    perform(clip, stance, [(0, HAILING | {"x": -110, "y": 130, "alpha": 0}), (0.05, {"x": -80, "y": 105, "alpha": 1}, "linear"),
+    perform(clip, stance,
+            [(0, HAILING | {"x": -110, "y": 130, "alpha": 0}), (0.05, {"x": -80, "y": 105, "alpha": 1}, "linear"),
                            (0.15, CROUCH | {"x": 0, "y": 0, "wind": 0.8}, "inQuad"), (0.4, None, "outBack")])
     flash(clip, "ring", (0.15,), size=(0.6, 0.16), y=-146)
 

@@ -17,7 +17,8 @@ def flower(x, y, size, colour, heart=YELLOW):
 
 
 def leaf(x, y, turn, colour, scale=1):
-    return group(path("M0 0Q-16 -18 0 -38Q16 -18 0 0Z", shade(colour), line=3.5), stroke("M0 -4V-26", darker(colour), 2),
+    return group(path("M0 0Q-16 -18 0 -38Q16 -18 0 0Z", shade(colour), line=3.5),
+                 stroke("M0 -4V-26", darker(colour), 2),
                  x=x, y=y, rotate=turn, scale=scale)
 
 
@@ -75,7 +76,8 @@ def on_both_sides(shapes):
 def pointed_ears(colour, inside=PINK, height=132):
     return on_both_sides([path(f"M-76 -48Q-88 -96 -72 {-height}Q-36 {16 - height} -20 -84Q-52 -76 -76 -48Z",
                                shade(colour)),
-                          path(f"M-68 -68Q-74 -94 -67 {18 - height}Q-48 {28 - height} -39 -85Z", shade(inside), line=0)])
+                          path(f"M-68 -68Q-74 -94 -67 {18 - height}Q-48 {28 - height} -39 -85Z", shade(inside),
+                               line=0)])
 
 
 def horns(colour, scale=1):

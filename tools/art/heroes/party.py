@@ -51,13 +51,13 @@ def _add_trails(rig, hero):
     def fading(tint, **direction):
         return linear((0, tint, 0), (0.45, tint, 0.8), (1, lighter(tint), 1), **direction)
 
-    arc = [path("M10 -226C190 -220 290 -50 212 112C196 60 180 -130 10 -226Z", fading(colour), line=0),
-           path("M70 -214C204 -180 276 -40 212 112C236 -20 196 -140 70 -214Z", fading(pale), line=0),
+    arc = [path("M10 -226C190 -220 290 -50 212 112C170 50 130 -130 10 -226Z", fading(colour), line=0),
+           path("M70 -214C204 -180 276 -40 212 112C222 -20 184 -140 70 -214Z", fading(pale), line=0),
            sparkle(244, 54, 16, pale), sparkle(168, -20, 11, pale)]
     streak = [path("M40 -34Q250 -40 350 0Q250 40 40 34L150 16L20 0L150 -16Z", fading(colour, end=(100, 0)), line=0),
               path("M110 0Q260 -20 344 0Q260 20 110 0Z", fading(WHITE, end=(100, 0)), line=0)]
-    half_ring = [path("M0 -210A210 210 0 0 1 0 210C190 150 250 -130 0 -210Z", fading(colour), line=0),
-                 path("M0 -210A210 210 0 0 1 0 210C240 170 270 -160 0 -210Z", fading(pale), line=0)]
+    half_ring = [path("M0 -210A210 210 0 0 1 0 210C150 130 200 -110 0 -210Z", fading(colour), line=0),
+                 path("M0 -210A210 210 0 0 1 0 210C210 160 250 -150 0 -210Z", fading(pale), line=0)]
     flare = [glow(0, 0, 62, colour), group(sparkle(0, 0, 40, pale), rotate=45), sparkle(0, 0, 64)]
     grip_x, grip_y = rig.joints["weapon"]
     for name, parent, (x, y), shapes in (

@@ -20,7 +20,8 @@ def _write_townsperson(name, look, stance, length):
     clip = model.clip("idle", length, loop=True)
     motion.breathe(clip, length, stance)
     if not look.shield:
-        clip.track("off_arm", rot=f"0:-22 0.9:-16 1.2:-108:outBack 1.4:-76 1.6:-108 1.8:-76 2:-104 2.4:-18 {length:g}:-22")
+        clip.track("off_arm",
+                   rot=f"0:-22 0.9:-16 1.2:-108:outBack 1.4:-76 1.6:-108 1.8:-76 2:-104 2.4:-18 {length:g}:-22")
     clip.track("spin", rot=wave(length, 1.2))
     model.state("idle")
     model.write(f"npc/{name}")

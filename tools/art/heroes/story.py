@@ -22,7 +22,8 @@ def snuffer():
     return Look(Face(VIOLET, "frown", "#e4dcf2", lid=10, slant=5), fringe(hair, SWEPT, 60), bob(hair),
                 stroke("M-34 39Q-20 45 -6 39M32 39Q44 44 56 38", "#8a70b8", 4), cone,
                 body=[clothes.torso(coat, -46, 46), stroke("M-14 -134L-4 -92L-16 -48M26 -134L16 -92L28 -50", STEEL, 3),
-                      path("M-8 -146H20L22 -124L14 -126L16 -110L6 -102L-4 -110L-2 -126L-10 -124Z", shade(WHITE), line=3),
+                      path("M-8 -146H20L22 -124L14 -126L16 -110L6 -102L-4 -110L-2 -126L-10 -124Z", shade(WHITE),
+                           line=3),
                       ornaments.gem(6, -134, 9, VIOLET), clothes.belt(pewter, STEEL)],
                 cape=[mirrored(0, clothes.cape(coat, VIOLET, 5, -16)), group(collar, scale=1.2, y=-6, about=(0, -148))],
                 arm=clothes.arm(coat, STEEL, pewter), glove=WHITE, weapon=snuffer_pole)
@@ -32,8 +33,10 @@ def soot():
     """Lord Snuff's imp."""
     skin, hair = "#a898d0", "#3a3450"
     ears = ornaments.on_both_sides(path("M-68 -4L-122 -22Q-112 28 -66 34Z", shade(skin)))
-    tufts = mane(hair, "M-84 -20L-106 -52L-76 -58L-78 -94L-44 -84L-24 -120L0 -92L30 -122L44 -84L80 -90L76 -56L102 -46L82 -18Z")
-    brush = [ornaments.pole(WOOD, -130, 50), star(0, -150, 46, 22, shade(hair), 14, line=4), circle(0, -150, 10, STEEL, line=4)]
+    tufts = mane(hair, "M-84 -20L-106 -52L-76 -58L-78 -94L-44 -84L-24 -120L0 -92L30 -122L44 -84L80 -90"
+                       "L76 -56L102 -46L82 -18Z")
+    brush = [ornaments.pole(WOOD, -130, 50), star(0, -150, 46, 22, shade(hair), 14, line=4),
+             circle(0, -150, 10, STEEL, line=4)]
     return Look(Face(YELLOW, "grin", skin, lid=2, slant=8), fringe(hair, SPIKY), [tufts, ears],
                 stroke("M-48 42l18 -3M-44 49l12 -2M50 44l12 -4", hair, 4), ornaments.horns(ORANGE, 0.8),
                 body=[clothes.torso("#5a5070"), clothes.apron(hair), clothes.buttons(GOLD), clothes.scarf(RED)],
@@ -46,7 +49,8 @@ def lumen():
     hair = "#ffe9a0"
     sun = [glow(0, -24, 130, YELLOW), star(0, -24, 128, 100, shade(GOLD, 0.4), 14, line=3),
            circle(0, -24, 104, linear(ORANGE, YELLOW), line=3)]
-    return Look(Face(ORANGE, "smile", "#fff0dc", lid=5, slant=-4, lashes=True), fringe(hair, PARTED), [sun, long_hair(hair)],
+    return Look(Face(ORANGE, "smile", "#fff0dc", lid=5, slant=-4, lashes=True), fringe(hair, PARTED),
+                [sun, long_hair(hair)],
                 hat=[stroke("M-70 -40Q-20 -40 14 -52Q44 -42 72 -44", GOLD, 5), sparkle(14, -52, 22, WHITE, 3.5)],
                 crest=ornaments.flame(2, -82, 0.8, GOLD, WHITE),
                 body=[clothes.skirt(WHITE, -54, 50, 5), clothes.torso(WHITE, -92, 32), clothes.belt(GOLD, WHITE),

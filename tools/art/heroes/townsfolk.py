@@ -27,15 +27,18 @@ def elder():
     beard = mane(white, "M-66 26Q-40 52 14 40Q56 48 74 26C80 80 44 100 12 128C-24 104 -70 84 -66 26Z",
                  "M-30 62Q-22 84 -8 96M14 66V104M48 60Q42 80 32 92")
     brows = mirrored(12, path("M0 -10Q-16 -32 -38 -18Q-48 -10 -52 4Q-26 -10 0 -10Z", shade(white, 0.1), line=3.5))
-    tufts = mane(white, "M-60 -48Q-92 -54 -90 -28Q-108 -16 -92 2Q-102 26 -70 34H72Q102 22 90 0Q104 -18 86 -28Q86 -52 60 -48Z")
-    cap = [path("M-56 -54C-56 -112 58 -112 58 -54Q0 -68 -56 -54Z", shade(robe)), stroke("M-50 -64Q0 -78 52 -64", GOLD, 5),
+    tufts = mane(white,
+                 "M-60 -48Q-92 -54 -90 -28Q-108 -16 -92 2Q-102 26 -70 34H72Q102 22 90 0Q104 -18 86 -28Q86 -52 60 -48Z")
+    cap = [path("M-56 -54C-56 -112 58 -112 58 -54Q0 -68 -56 -54Z", shade(robe)),
+           stroke("M-50 -64Q0 -78 52 -64", GOLD, 5),
            rect(-9, -126, 20, 32, shade(PARCHMENT), 5, line=4)]
     lamp = [ornaments.pole(WOOD, -190, 100), path("M0 -184Q4 -214 34 -208Q50 -202 44 -184", None, line=7),
             group(clothes.lantern(YELLOW), x=44, y=-188, scale=1.5)]
     return Look(Face("#6a7ca0", lid=8, slant=-4), cap, tufts,
                 [beard, _moustache(white), ellipse(15, 30, 10, 8, shade("#ffb09a"), line=3), brows],
                 crest=[glow(1, -140, 30, YELLOW), ornaments.flame(1, -124, 0.5, ORANGE)], crest_joint=(1, -124),
-                body=[clothes.skirt(robe, -30, 50, 1, 2), clothes.torso(robe, -92, 32), stroke("M-42 -36Q0 -22 42 -36", GOLD),
+                body=[clothes.skirt(robe, -30, 50, 1, 2), clothes.torso(robe, -92, 32),
+                      stroke("M-42 -36Q0 -22 42 -36", GOLD),
                       clothes.belt(RED)],
                 arm=clothes.bell_sleeve(robe, GOLD), leg=clothes.leg(TROUSERS, LEATHER, LEATHER), weapon=lamp)
 
@@ -51,7 +54,8 @@ def smith():
     return Look(Face("#3aa060", "grin", TANNED, slant=4, lashes=True), fringe(hair, SPIKY), bob(hair),
                 stroke("M-46 42l16 -3M-44 48l12 -2", "#6a4a48", 3), goggles, locks=[((-78, -8), braid)],
                 body=[clothes.torso("#4a7ab8"), clothes.apron(LEATHER), clothes.scarf(YELLOW)],
-                arm=clothes.arm(TANNED, LEATHER), glove=LEATHER, leg=clothes.leg(TROUSERS, "#5a5468", STEEL), weapon=hammer)
+                arm=clothes.arm(TANNED, LEATHER), glove=LEATHER, leg=clothes.leg(TROUSERS, "#5a5468", STEEL),
+                weapon=hammer)
 
 
 def dealer():
@@ -61,7 +65,8 @@ def dealer():
              ornaments.orb(0, 40, 13, GOLD), star(0, 40, 8, 4, darker(GOLD), line=0)]
     return Look(Face(GOLD, "cat", lid=9, slant=5), fringe(ORANGE, SWEPT, 60), back,
                 stroke("M-54 36l18 4M-52 46l16 0M56 40l12 -4", "#b8502c", 3),
-                [rim, stroke("M-78 20C-80 -40 -40 -60 6 -60C50 -60 84 -36 84 16", GOLD, 3.5), ornaments.gem(6, -76, 11, TEAL)],
+                [rim, stroke("M-78 20C-80 -40 -40 -60 6 -60C50 -60 84 -36 84 16", GOLD, 3.5),
+                 ornaments.gem(6, -76, 11, TEAL)],
                 crest=group(ornaments.pointed_ears(ORANGE, PARCHMENT, 150), y=-4),
                 body=[clothes.torso(cloak, -42, 48), path("M-4 -130H16L26 -40H-12Z", "#2c2444", line=3),
                       [ornaments.gem(6, y, 8, colour) for y, colour in ((-108, RED), (-68, TEAL), (-50, GOLD))],
@@ -79,10 +84,12 @@ def scholar():
             stroke("M-21 -35V31", GOLD, 3), star(5, -3, 17, 8, GOLD, line=2.5)]
     quill = [path("M0 -14C-30 -50 -10 -104 26 -124C30 -90 34 -44 0 -14Z", shade(WHITE, 0.15)),
              stroke("M-2 24Q-2 -50 18 -100", width=3.5)]
-    return Look(Face("#a8672f", "smile", DARK_SKIN, slant=-3), fringe(hair, PARTED), bob(hair), ornaments.spectacles(GOLD),
+    return Look(Face("#a8672f", "smile", DARK_SKIN, slant=-3), fringe(hair, PARTED), bob(hair),
+                ornaments.spectacles(GOLD),
                 board, body=[clothes.torso(gown, -38, 47), stroke("M-8 -130L-12 -42M20 -130L26 -44", GOLD, 7),
                              clothes.collar(WHITE), ornaments.bow(6, -128, RED, 0.5)],
-                arm=clothes.bell_sleeve(gown, WHITE), leg=clothes.leg(TROUSERS, LEATHER, WHITE), weapon=quill, shield=book)
+                arm=clothes.bell_sleeve(gown, WHITE), leg=clothes.leg(TROUSERS, LEATHER, WHITE), weapon=quill,
+                shield=book)
 
 
 def herald():
@@ -104,11 +111,13 @@ def herald():
 
 def baker():
     hair, dress = "#9a5a34", "#f0607c"
-    toque = [path("M-52 -76C-106 -88 -84 -150 -40 -134C-28 -170 34 -170 44 -134C90 -148 108 -88 54 -76Z", shade(WHITE, 0.12)),
+    toque = [path("M-52 -76C-106 -88 -84 -150 -40 -134C-28 -170 34 -170 44 -134C90 -148 108 -88 54 -76Z",
+                  shade(WHITE, 0.12)),
              stroke("M-30 -92Q-40 -110 -38 -126M32 -92Q42 -110 42 -126M2 -96V-122", "#c8c4dc", 3.5)]
     loaf = [rect(-20, -136, 40, 166, shade("#e8a04c", 0.3), 20),
             stroke("".join(f"M-9 {y}l18 -12" for y in (-102, -74, -46)), PARCHMENT, 7)]
-    buns = ornaments.on_both_sides([circle(-86, 34, 26, shade(hair)), stroke("M-98 40Q-100 18 -80 22", darker(hair), 3)])
+    buns = ornaments.on_both_sides([circle(-86, 34, 26, shade(hair)),
+                                    stroke("M-98 40Q-100 18 -80 22", darker(hair), 3)])
     return Look(Face("#d07a2c", "open", slant=-3, lashes=True), fringe(hair, NEAT), [bob(hair), buns],
                 hat=[path("M-58 -58V-84Q0 -100 60 -84V-58Q0 -74 -58 -58Z", shade(WHITE, 0.12)),
                      ornaments.flower(-46, -68, 15, RED, INK)], crest=toque,

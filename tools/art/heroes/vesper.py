@@ -20,7 +20,8 @@ def _scythe(edge, shaft, trim, charm):
 
 
 def _scarf_ends(colour, trim):
-    return [path("M-14 -146C-50 -130 -60 -86 -104 -62L-84 -60L-84 -40C-40 -66 -34 -110 -6 -128Z", shade(darker(colour))),
+    return [path("M-14 -146C-50 -130 -60 -86 -104 -62L-84 -60L-84 -40C-40 -66 -34 -110 -6 -128Z",
+                 shade(darker(colour))),
             path("M-14 -150C-60 -150 -84 -112 -142 -112L-126 -100L-136 -82C-80 -84 -56 -124 -10 -130Z", shade(colour)),
             stroke("M-114 -110L-109 -90", trim, 4)]
 
