@@ -73,14 +73,16 @@ def _path_points(data):
         start = pen if command == "M" else start
 
 
-def _outline(element):
+def outline(element):
+    """Points along the edge of a parsed shape, as complex numbers."""
     def value(name):
         return float(element.get(name, 0))
 
     if element.tag == "path":
         return _path_points(element.get("d"))
     if element.tag == "rect":
-        return [complex(value("x") + dx, value("y") + dy) for dx in (0, value("width")) for dy in (0, value("height"))]
+        corners = ((0, 0), (1, 0), (1, 1), (0, 1), (0, 0))
+        return [complex(value("x") + dx * value("width"), value("y") + dy * value("height")) for dx, dy in corners]
     return _oval(complex(value("cx"), value("cy")), value("r") or value("rx"), value("r") or value("ry"))
 
 
@@ -89,7 +91,7 @@ def _discs(element):
     if element.tag == "g":
         discs = [disc for child in element for disc in _discs(child)]
     else:
-        discs = [(point, float(element.get("stroke-width", 0)) / 2) for point in _outline(element)]
+        discs = [(point, float(element.get("stroke-width", 0)) / 2) for point in outline(element)]
     for kind, text in reversed(re.findall(r"(\w+)\(([^)]*)\)", element.get("transform", ""))):
         values = _numbers(text)
         if kind == "translate":

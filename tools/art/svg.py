@@ -217,6 +217,20 @@ def mirrored(axis, *shapes):
     return flatten(shapes) + group(shapes, scale=(-1, 1), about=(axis, 0))
 
 
+def recoloured(shapes, change):
+    """The shapes with every colour, those of their gradients too, passed through a function."""
+    def colours(text):
+        return re.sub(r"#[0-9a-fA-F]{6}\b", lambda match: change(match[0]), text)
+
+    def gradient(match):
+        changed = colours(_gradients[match[1]])
+        name = "g" + hashlib.sha256(changed.encode()).hexdigest()[:7]
+        _gradients[name] = changed.replace(match[1], name)
+        return f"url(#{name})"
+
+    return re.sub(r"url\(#(\w+)\)", gradient, colours(flatten(shapes)))
+
+
 def save(relative_path, text):
     """Writes a file under resources/, leaving it untouched if it already holds the text."""
     target = RESOURCES / relative_path

@@ -1,0 +1,7 @@
+"""Battle grounds, lobby areas, maps and the title, intro and loading pictures."""
+
+from . import floors
+
+
+def draw():
+    floors.draw()
