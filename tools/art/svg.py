@@ -93,6 +93,12 @@ def radial(*stops, centre=(50, 50), radius=50, absolute=False):
     return _gradient("radialGradient", _geometry(("cx", "cy", "r"), (*centre, radius), absolute), stops)
 
 
+def oval(*stops, centre, radii):
+    """A radial gradient stretched to an ellipse, in picture coordinates."""
+    stretch = f'gradientTransform="matrix({radii[0] / 100:.2f} 0 0 {radii[1] / 100:.2f} {_pair(centre)})"'
+    return _gradient("radialGradient", f'{_geometry(("cx", "cy", "r"), (0, 0, 100), True)} {stretch}', stops)
+
+
 def shade(colour, amount=0.22):
     """The gentle top-to-bottom gradient that nearly every shape has."""
     return linear(lighter(colour, amount), colour, darker(colour, amount))
