@@ -8,6 +8,9 @@ namespace Time {
 
 inline constexpr int FramesPerSecond = 30;
 
+// Frame times do not add up exactly. A wait that is this close to its end is over.
+inline constexpr float Tolerance = 1e-4f;
+
 // The length of this frame, and the time since the start. Both follow the time scale.
 float Delta();
 double Game();

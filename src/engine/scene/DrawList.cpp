@@ -1,0 +1,61 @@
+#include "engine/scene/DrawList.h"
+
+#include <ranges>
+#include <span>
+
+namespace {
+
+constexpr float FaintestAlpha = 1 / 255.f;
+
+void DrawItems(Canvas& canvas, std::span<const DrawList::Item> items) {
+    Rect clip = ScreenRect;
+    for (const auto& [widget, state] : items) {
+        if (state.paint.color.a < FaintestAlpha) continue;
+        if (state.clip != clip) canvas.SetClip(clip = state.clip);
+        widget->Draw(canvas, state);
+    }
+    canvas.SetClip(ScreenRect);
+}
+
+}  // namespace
+
+DrawList::DrawList(Node& root, Scope scope) : m_Scope(scope) {
+    DrawState state;
+    if (root.Parent()) state.transform = root.Parent()->WorldTransform();
+    Collect(root, state);
+    std::ranges::stable_sort(m_Items, [](const Item& a, const Item& b) {
+        return a.state.order != b.state.order ? a.state.order < b.state.order : a.state.depth > b.state.depth;
+    });
+}
+
+void DrawList::Collect(Node& node, DrawState state) {
+    if (!node.IsActiveInHierarchy()) return;
+    state.transform = state.transform * node.LocalTransform();
+    state.paint.color.a *= std::clamp(node.Alpha(), 0.f, 1.f);
+    state.depth += node.Position().z;
+    state.order += node.Lift();
+
+    if (Widget* widget = node.GetWidget()) {
+        widget->Adjust(state);
+        const Item item{widget, state};
+        if (m_Scope == Scope::All || item.ScreenBounds().Overlaps(state.clip)) m_Items.push_back(item);
+    }
+    for (const auto& child : node.Children()) Collect(*child, state);
+}
+
+void DrawList::Draw(Canvas& canvas, bool isBlurOn) const {
+    const auto isBlurred = [](const Item& item) { return item.widget->GetNode().GetLayer() == Layer::UI_Blur; };
+    const auto firstSharp =
+        isBlurOn ? std::find_if(m_Items.rbegin(), m_Items.rend(), isBlurred).base() : m_Items.begin();
+    if (firstSharp != m_Items.begin()) canvas.DrawBlurred([&] { DrawItems(canvas, {m_Items.begin(), firstSharp}); });
+    DrawItems(canvas, {firstSharp, m_Items.end()});
+}
+
+Widget* DrawList::WidgetAt(Vec2 point) const {
+    for (const auto& [widget, state] : m_Items | std::views::reverse) {
+        if (!widget->TakesTouches() || !state.clip.Contains(point)) continue;
+        // By the node's own transform: a button that sinks under the finger must not slip away from it.
+        if (widget->TouchBounds().Contains(widget->ToLocal(point))) return widget;
+    }
+    return nullptr;
+}
