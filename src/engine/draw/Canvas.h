@@ -12,6 +12,7 @@ struct Paint {
     Color color;        // Multiplied in.
     bool adds = false;  // Adds light instead of covering.
     bool grey = false;  // Drained of colour, as a disabled button is.
+    bool snaps = true;  // Keeps to whole pixels where it can, which is sharper but makes slow movement jerky.
 };
 
 enum class Fill { Stretched, Sliced, Tiled };

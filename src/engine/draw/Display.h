@@ -30,7 +30,10 @@ public:
     virtual void Present(const Drawing& draw) = 0;
 
     // Draws one frame into a 640 × 1316 image instead.
-    virtual Image Capture(const Drawing& draw) = 0;
+    Image Capture(const Drawing& draw) { return Capture(draw, ScreenRect, 1); }
+
+    // The same for any part of the plane, at any number of pixels to a unit.
+    virtual Image Capture(const Drawing& draw, const Rect& area, float pixelsPerUnit) = 0;
 
     // Starts the input method beside that part of the screen, or stops it.
     virtual void SetTextInput(std::optional<Rect> field) = 0;

@@ -20,6 +20,9 @@ struct Picture {
     // A model's piece, by its path from art/parts. Null when there is none.
     static const Picture* FindPart(std::string_view path);
 
+    // Every sprite, in the order of the files' paths.
+    static std::vector<const Picture*> AllSprites();
+
     std::string name;
     std::filesystem::path file;
     Vec2 size;  // Natural size in units.

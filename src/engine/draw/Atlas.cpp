@@ -1,0 +1,157 @@
+#include "engine/draw/Atlas.h"
+
+#include <optional>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/draw/Quads.h"
+
+namespace {
+
+constexpr int PageSize = 1024;
+constexpr int LargestSharedArea = 300 * 300;
+constexpr int ShelfStep = 8;
+// Glyph lengths are told apart to this fraction of a pixel.
+constexpr float GlyphSteps = 4;
+
+}  // namespace
+
+// Filled shelf by shelf, each with bitmaps of about one height.
+struct Atlas::Page {
+    struct Shelf {
+        int top = 0;
+        int height = 0;
+        int filled = 0;
+    };
+
+    std::optional<SDL_Point> Take(int columns, int rows) {
+        for (Shelf& shelf : shelves) {
+            const bool suits = rows <= shelf.height && shelf.height < rows + rows / 4 + ShelfStep;
+            if (!suits || shelf.filled + columns > width) continue;
+            return SDL_Point{std::exchange(shelf.filled, shelf.filled + columns), shelf.top};
+        }
+        const int top = shelves.empty() ? 0 : shelves.back().top + shelves.back().height;
+        if (top + rows > height || columns > width) return std::nullopt;
+        shelves.push_back({top, std::min(height - top, (rows + ShelfStep - 1) / ShelfStep * ShelfStep), columns});
+        return SDL_Point{0, top};
+    }
+
+    size_t Bytes() const { return sizeof(Bitmap::Pixel) * width * height; }
+
+    SdlPtr<SDL_Texture> texture;
+    int width = 0;
+    int height = 0;
+    std::vector<Shelf> shelves;
+    int64_t lastDrawn = 0;
+};
+
+size_t Atlas::KeyHash::operator()(const Key& key) const {
+    size_t hash = std::hash<const void*>()(key.source);
+    for (const int number : {key.variant, key.width, key.height}) hash = hash * 1000003 + number;
+    return hash;
+}
+
+Atlas::Atlas(SDL_Renderer* renderer) : m_Renderer(renderer), m_IsPremultiplied(BlendsPremultiplied(renderer)) {}
+
+Atlas::~Atlas() = default;
+
+Atlas::Key Atlas::KeyOf(const Picture& picture, Vec2 size, bool isGrey) {
+    return {&picture, isGrey, int(size.x), int(size.y)};
+}
+
+const Atlas::Entry& Atlas::Remember(const Key& key, const auto& make) {
+    auto known = m_Entries.find(key);
+    if (known == m_Entries.end()) known = m_Entries.emplace(key, make()).first;
+    if (Page* page = known->second.page) page->lastDrawn = m_Frame;
+    return known->second;
+}
+
+const Atlas::Entry& Atlas::Get(const Picture& picture, Vec2 size, bool isGrey) {
+    return Remember(KeyOf(picture, size, isGrey), [&] {
+        Bitmap bitmap = Bitmap::Rasterise(picture, int(size.x), int(size.y));
+        if (isGrey) bitmap.DrainColor();
+        return Store(bitmap);
+    });
+}
+
+const Atlas::Entry& Atlas::Get(const std::shared_ptr<const Image>& image) {
+    return Remember({image.get()}, [&] {
+        if (std::ranges::find(m_Images, image) == m_Images.end()) m_Images.push_back(image);
+        return Store(Bitmap(*image));
+    });
+}
+
+const Atlas::Entry& Atlas::Get(Font& font, char32_t character, float size, float growth, float shift) {
+    const auto steps = [](float length) { return static_cast<int>(length * GlyphSteps + 0.5f); };
+    const Key key{&font, static_cast<int>(character * GlyphSteps) + steps(shift), steps(size), steps(growth)};
+    return Remember(key, [&] {
+        const Font::Glyph glyph = font.Rasterise(character, key.width / GlyphSteps, key.height / GlyphSteps, shift);
+        Entry entry = Store(glyph.bitmap);
+        entry.toTexture = entry.toTexture * Affine::From(glyph.corner * -1);
+        entry.visible = Affine::From(glyph.corner).Apply(entry.visible);
+        entry.patches = {{entry.visible}};
+        return entry;
+    });
+}
+
+bool Atlas::Has(const Picture& picture, Vec2 size, bool isGrey) const {
+    return m_Entries.contains(KeyOf(picture, size, isGrey));
+}
+
+void Atlas::Trim(size_t budgetBytes) {
+    ++m_Frame;
+    std::erase_if(m_Images, [&](const std::shared_ptr<const Image>& image) {
+        const bool isAbandoned = image.use_count() == 1;
+        if (isAbandoned) m_Entries.erase({image.get()});
+        return isAbandoned;
+    });
+
+    size_t bytes = 0;
+    for (const Page& page : m_Pages) bytes += page.Bytes();
+    while (bytes > budgetBytes) {
+        const auto stalest = std::ranges::min_element(m_Pages, {}, &Page::lastDrawn);
+        std::erase_if(m_Entries, [&](const auto& known) { return known.second.page == &*stalest; });
+        bytes -= stalest->Bytes();
+        m_Pages.erase(stalest);
+    }
+}
+
+Atlas::Entry Atlas::Store(const Bitmap& bitmap) {
+    Entry entry{.size = {float(bitmap.width), float(bitmap.height)}, .visible = bitmap.VisibleArea()};
+    if (entry.visible.IsEmpty()) return entry;
+
+    // The margin keeps the filter away from the neighbours on the page.
+    const Rect stored = entry.visible.Grown(1);
+    Bitmap cut = bitmap.Cut(stored);
+    if (!m_IsPremultiplied) cut.DivideByAlpha();
+    const auto [page, corner] = FindRoom(cut.width, cut.height);
+    if (!page->texture) return entry;
+    const SDL_Rect place{corner.x, corner.y, cut.width, cut.height};
+    SDL_UpdateTexture(page->texture.get(), &place, cut.pixels.data(), cut.width * sizeof(Bitmap::Pixel));
+
+    entry.page = page;
+    entry.texture = page->texture.get();
+    entry.toTexture = Affine::From({}, {1.f / page->width, 1.f / page->height}) *
+                      Affine::From({corner.x - stored.left, corner.y + stored.top}, {1, -1});
+    entry.patches = bitmap.Patches(entry.visible);
+    return entry;
+}
+
+std::pair<Atlas::Page*, SDL_Point> Atlas::FindRoom(int width, int height) {
+    const bool isShared = width * height <= LargestSharedArea && width <= PageSize && height <= PageSize / 2;
+    if (isShared) {
+        // Newest first: what is drawn together then lies together.
+        for (auto page = m_Pages.rbegin(); page != m_Pages.rend(); ++page) {
+            if (const auto corner = page->Take(width, height)) return {&*page, *corner};
+        }
+    }
+    Page& page = isShared ? AddPage(PageSize, PageSize) : AddPage(width, height);
+    return {&page, *page.Take(width, height)};
+}
+
+Atlas::Page& Atlas::AddPage(int width, int height) {
+    SdlPtr<SDL_Texture> texture(
+        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    if (!texture) Log::Error("No texture of {0} by {1} pixels: {2}", width, height, SDL_GetError());
+    return m_Pages.emplace_back(Page{std::move(texture), width, height});
+}

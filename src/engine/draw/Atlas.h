@@ -1,0 +1,64 @@
+#pragma once
+
+#include <list>
+#include <memory>
+#include <unordered_map>
+
+#include "engine/draw/Bitmap.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/Sdl.h"
+
+// Pictures, glyphs and images in textures. Small ones share pages, so that a frame needs few batches.
+class Atlas {
+public:
+    struct Page;
+
+    // Lengths are the bitmap's pixels, from its bottom left corner or, for a glyph, from the pen.
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        Affine toTexture;
+        Vec2 size;
+        Rect visible;
+        std::vector<Bitmap::Patch> patches;
+        Page* page = nullptr;
+    };
+
+    explicit Atlas(SDL_Renderer* renderer);
+    ~Atlas();
+
+    // An entry lasts until the next Trim. Sizes are in pixels.
+    const Entry& Get(const Picture& picture, Vec2 size, bool isGrey);
+    const Entry& Get(const std::shared_ptr<const Image>& image);
+    const Entry& Get(Font& font, char32_t character, float size, float growth, float shift);
+    bool Has(const Picture& picture, Vec2 size, bool isGrey) const;
+
+    // Between frames: lets go of the pages that were drawn longest ago, until the rest fit the budget.
+    void Trim(size_t budgetBytes);
+
+private:
+    struct Key {
+        const void* source = nullptr;
+        int variant = 0;
+        int width = 0;
+        int height = 0;
+
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key& key) const;
+    };
+
+    static Key KeyOf(const Picture& picture, Vec2 size, bool isGrey);
+    const Entry& Remember(const Key& key, const auto& make);
+    Entry Store(const Bitmap& bitmap);
+    std::pair<Page*, SDL_Point> FindRoom(int width, int height);
+    Page& AddPage(int width, int height);
+
+    SDL_Renderer* m_Renderer;
+    bool m_IsPremultiplied;
+    std::list<Page> m_Pages;
+    std::unordered_map<Key, Entry, KeyHash> m_Entries;
+    // Held so that no other image takes the address by which one is known.
+    std::vector<std::shared_ptr<const Image>> m_Images;
+    int64_t m_Frame = 0;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/draw/Display.h"
+#include "engine/draw/Recorder.h"
+
+// Draws frames with one renderer: records them, leaves out what is hidden, blurs, and sends the rest in batches.
+class Painter {
+public:
+    explicit Painter(SDL_Renderer* renderer);
+
+    // Fills `viewport` of the target, or of the window when there is none, with `area` of the plane.
+    void Paint(const Display::Drawing& draw, const Rect& area, SDL_Texture* target, const SDL_Rect& viewport);
+
+private:
+    struct Target {
+        SdlPtr<SDL_Texture> texture;
+        Vec2 size;
+    };
+
+    Target MakeTarget(int divisor) const;
+    void Blur(const Rect& frame, const std::vector<Rect>& covers);
+    void Soften(const Target& from, const Target& to, float spread);
+
+    SDL_Renderer* m_Renderer;
+    Atlas m_Atlas;
+    QuadBatcher m_Batcher;
+    Recording m_Recording;
+    // The blur's three steps, each much smaller than the screen.
+    Target m_Reduced;
+    Target m_Softened;
+    Target m_Blurred;
+};

@@ -1,0 +1,269 @@
+#include "engine/draw/Recorder.h"
+
+#include "engine/draw/TextLayout.h"
+
+namespace {
+
+constexpr float LargestBitmapSide = 4000;
+constexpr float LargestGlyphSize = 256;
+constexpr float Faintest = 1 / 255.f;
+// What is scaled or turned is rasterised at the next power of this, so that an animation needs few bitmaps.
+constexpr float MagnificationStep = std::numbers::sqrt2_v<float>;
+constexpr float SmallestMagnification = 1 / 8.f;
+// A bitmap may be enlarged this much before it looks soft.
+constexpr float LargestEnlargement = 1.12f;
+// Smaller opaque quads are blended like their neighbours, which keeps them in one batch.
+constexpr float SmallestOpaqueArea = 2500;
+
+bool IsUpright(const Affine& transform) {
+    return transform.b == 0 && transform.c == 0;
+}
+
+bool KeepsSize(const Affine& transform) {
+    const auto isUnit = [](float factor) { return std::abs(std::abs(factor) - 1) < 1e-4f; };
+    return IsUpright(transform) && isUnit(transform.a) && isUnit(transform.d);
+}
+
+float SteppedMagnification(const Affine& transform) {
+    const float scale = std::sqrt(std::max(transform.a * transform.a + transform.b * transform.b,
+                                           transform.c * transform.c + transform.d * transform.d));
+    const float needed = std::max(scale / LargestEnlargement, SmallestMagnification);
+    return std::exp2(std::ceil(std::log2(needed) * 2) / 2);
+}
+
+Vec2 Rounded(Vec2 point) {
+    return {std::floor(point.x + 0.5f), std::floor(point.y + 0.5f)};
+}
+
+Rect Rounded(const Rect& rect) {
+    const Vec2 low = Rounded(Vec2{rect.left, rect.bottom});
+    const Vec2 high = Rounded(Vec2{rect.right, rect.top});
+    return {low.x, low.y, high.x, high.y};
+}
+
+Rect RectOf(Vec2 size) {
+    return {0, 0, size.x, size.y};
+}
+
+// Takes one rectangle onto the other.
+Affine Mapping(const Rect& from, const Rect& to) {
+    const Vec2 scale{to.Width() / from.Width(), to.Height() / from.Height()};
+    return Affine::From({to.left - from.left * scale.x, to.bottom - from.bottom * scale.y}, scale);
+}
+
+// A transform that keeps sizes, reduced to its mirroring.
+Vec2 Mirroring(const Affine& transform) {
+    return {std::copysign(1.f, transform.a), std::copysign(1.f, transform.d)};
+}
+
+// Where a nine-slice piece is cut along one axis, in its bitmap and in its box.
+struct Cuts {
+    Cuts(float bitmapLength, float boxLength, float startFraction, float endFraction) {
+        float start = std::round(startFraction * bitmapLength);
+        float end = std::round(endFraction * bitmapLength);
+        // Something must be left to stretch.
+        if (start + end >= bitmapLength) {
+            start = std::min(start, bitmapLength - 1);
+            end = bitmapLength - start - 1;
+        }
+        from = {0, start, bitmapLength - end, bitmapLength};
+        if (start + end > boxLength) {
+            start = std::round(start * boxLength / (start + end));
+            end = boxLength - start;
+        }
+        to = {0, start, boxLength - end, boxLength};
+    }
+
+    std::array<float, 4> from;
+    std::array<float, 4> to;
+};
+
+}  // namespace
+
+Recorder::Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize)
+    : m_Atlas(atlas),
+      m_Recording(recording),
+      m_Quads(&recording.sharp),
+      m_Frame(RectOf(frameSize)),
+      m_Clip(m_Frame),
+      m_PixelsPerUnit(std::max(frameSize.x / area.Width(), frameSize.y / area.Height())),
+      m_ToFrame(Mapping(area, m_Frame)) {
+    recording.blurred.clear();
+    recording.sharp.clear();
+}
+
+void Recorder::DrawPicture(const Picture& picture, const Affine& transform, const Rect& box, Fill fill,
+                           const Paint& paint) {
+    if (!Shows(transform, box, paint.color)) return;
+    const bool snaps = paint.snaps && KeepsSize(transform);
+    const Vec2 size = fill == Fill::Stretched ? box.Size() : picture.size;
+    const float magnification = snaps ? 1 : MagnificationFor(picture, size, transform, paint.grey);
+    const Vec2 pixels = PixelsOf(size, magnification);
+    const Vec2 bounded{std::min(pixels.x, LargestBitmapSide), std::min(pixels.y, LargestBitmapSide)};
+    const Atlas::Entry& entry = m_Atlas.Get(picture, bounded, paint.grey);
+    const Placement placement = Place(transform, box, magnification, snaps);
+    switch (fill) {
+        case Fill::Stretched: return AddPiece(entry, RectOf(entry.size), RectOf(pixels), placement.toFrame, paint);
+        case Fill::Sliced: return AddSliced(entry, picture, placement, paint);
+        case Fill::Tiled: return AddTiled(entry, pixels, placement, paint);
+    }
+}
+
+void Recorder::DrawImage(const std::shared_ptr<const Image>& image, const Affine& transform, const Rect& box,
+                         const Paint& paint) {
+    if (!image || !Shows(transform, box, paint.color)) return;
+    const Atlas::Entry& entry = m_Atlas.Get(image);
+    AddPiece(entry, RectOf(entry.size), box, m_ToFrame * transform, paint);
+}
+
+void Recorder::DrawRect(const Affine& transform, const Rect& box, Color color) {
+    if (!Shows(transform, box, color)) return;
+    const Affine toFrame = m_ToFrame * transform;
+    // A veil over all that is blurred looks the same under the blur, where it has far fewer pixels to cover.
+    const bool isVeil = !m_Recording.blurred.empty() && m_Recording.sharp.empty() && IsUpright(toFrame) &&
+                        Rounded(toFrame.Apply(box)).Intersection(m_Clip) == m_Frame;
+    if (isVeil) {
+        m_Recording.blurred.push_back({.area = m_Frame, .color = color});
+    } else {
+        Add({.color = color}, box, toFrame, true);
+    }
+}
+
+void Recorder::DrawText(const TextBlock& text, const Affine& transform, Color color) {
+    const TextBlock::Layout& layout = text.Lines();
+    if (!Shows(transform, layout.bounds.Grown(layout.outline), color)) return;
+    if (layout.outline > 0) {
+        // Through fading glyphs the outline shows, so it fades sooner.
+        AddGlyphs(layout, transform, layout.outlineColor.Faded(color.a * color.a), true);
+    }
+    AddGlyphs(layout, transform, color, false);
+}
+
+void Recorder::SetClip(const Rect& screenRect) {
+    const Rect visible = screenRect.Intersection(m_ToFrame.Inverse().Apply(m_Frame));
+    m_Clip = visible.IsEmpty() ? Rect{} : Rounded(m_ToFrame.Apply(visible));
+}
+
+void Recorder::DrawBlurred(const std::function<void()>& draw) {
+    m_Quads = &m_Recording.blurred;
+    draw();
+    m_Quads = &m_Recording.sharp;
+}
+
+bool Recorder::Shows(const Affine& transform, const Rect& box, Color color) const {
+    const bool isFlat = std::abs(transform.a * transform.d - transform.b * transform.c) < 1e-8f;
+    return color.a >= Faintest && !box.IsEmpty() && !isFlat && (m_ToFrame * transform).Apply(box).Overlaps(m_Clip);
+}
+
+// Rounded up, so that neighbours whose corners snap to pixels may overlap but never part.
+Vec2 Recorder::PixelsOf(Vec2 size, float magnification) const {
+    const auto pixels = [&](float length) {
+        return std::max(1.f, std::ceil(length * m_PixelsPerUnit * magnification - 0.01f));
+    };
+    return {pixels(size.x), pixels(size.y)};
+}
+
+// A bitmap one step too large still scales down smoothly, so one that is at hand saves rasterising.
+float Recorder::MagnificationFor(const Picture& picture, Vec2 size, const Affine& transform, bool isGrey) const {
+    const float fitting = SteppedMagnification(transform);
+    if (m_Atlas.Has(picture, PixelsOf(size, fitting), isGrey)) return fitting;
+    const float larger = fitting * MagnificationStep;
+    return m_Atlas.Has(picture, PixelsOf(size, larger), isGrey) ? larger : fitting;
+}
+
+Recorder::Placement Recorder::Place(const Affine& transform, const Rect& box, float magnification, bool snaps) const {
+    const Vec2 size = PixelsOf(box.Size(), magnification);
+    const Affine toFrame = m_ToFrame * transform;
+    if (!snaps) return {toFrame * Mapping(RectOf(size), box), size};
+
+    const Rect covered = Rounded(toFrame.Apply(box));
+    const Vec2 mirroring = Mirroring(transform);
+    const Vec2 origin{covered.left + (mirroring.x < 0 ? size.x : 0), covered.bottom + (mirroring.y < 0 ? size.y : 0)};
+    return {Affine::From(origin, mirroring), size};
+}
+
+void Recorder::AddSliced(const Atlas::Entry& entry, const Picture& picture, const Placement& placement,
+                         const Paint& paint) {
+    const Picture::Border& border = picture.border;
+    const Cuts x(entry.size.x, placement.size.x, border.left / picture.size.x, border.right / picture.size.x);
+    const Cuts y(entry.size.y, placement.size.y, border.bottom / picture.size.y, border.top / picture.size.y);
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            AddPiece(entry, {x.from[column], y.from[row], x.from[column + 1], y.from[row + 1]},
+                     {x.to[column], y.to[row], x.to[column + 1], y.to[row + 1]}, placement.toFrame, paint);
+        }
+    }
+}
+
+// Tiles start at the top left corner.
+void Recorder::AddTiled(const Atlas::Entry& entry, Vec2 tileSize, const Placement& placement, const Paint& paint) {
+    const Rect whole = RectOf(placement.size);
+    const Rect shown = placement.toFrame.Inverse().Apply(m_Clip).Intersection(whole);
+    const float firstLeft = std::floor(shown.left / tileSize.x) * tileSize.x;
+    const float firstTop = whole.top - std::floor((whole.top - shown.top) / tileSize.y) * tileSize.y;
+    for (float top = firstTop; top > shown.bottom; top -= tileSize.y) {
+        for (float left = firstLeft; left < shown.right; left += tileSize.x) {
+            const Rect tile{left, top - tileSize.y, left + tileSize.x, top};
+            const Rect to = tile.Intersection(whole);
+            AddPiece(entry, Mapping(tile, RectOf(entry.size)).Apply(to), to, placement.toFrame, paint);
+        }
+    }
+}
+
+// Stretches the part `from` of a bitmap over `to`, which `toFrame` then places.
+void Recorder::AddPiece(const Atlas::Entry& entry, const Rect& from, const Rect& to, const Affine& toFrame,
+                        const Paint& paint) {
+    if (!entry.texture || from.IsEmpty() || to.IsEmpty()) return;
+    const Affine place = toFrame * Mapping(from, to);
+    const Quad quad{.texture = entry.texture,
+                    .toTexture = entry.toTexture * place.Inverse(),
+                    .color = paint.color,
+                    .blend = paint.adds ? Blend::Add : Blend::Over};
+    if (!IsUpright(place)) return Add(quad, entry.visible.Intersection(from), place, false);
+    for (const Bitmap::Patch& patch : entry.patches) Add(quad, patch.area.Intersection(from), place, patch.isOpaque);
+}
+
+void Recorder::AddGlyphs(const TextBlock::Layout& layout, const Affine& transform, Color color, bool isOutline) {
+    const bool snaps =
+        KeepsSize(transform) && transform.a > 0 && transform.d > 0 && layout.size * m_PixelsPerUnit <= LargestGlyphSize;
+    const float scale = std::min(m_PixelsPerUnit * SteppedMagnification(transform), LargestGlyphSize / layout.size);
+    const Affine toFrame = m_ToFrame * transform;
+    // The whole text moves by whole pixels, so that its glyphs keep their distances.
+    const Vec2 origin = Rounded(Vec2{toFrame.tx, toFrame.ty});
+    const Rect reach = m_Clip.Grown(2 * layout.size * scale);
+
+    for (const TextBlock::Layout::Glyph& glyph : layout.glyphs) {
+        Affine place = toFrame * Affine::From(glyph.pen, {1 / scale, 1 / scale});
+        float shift = 0;
+        if (snaps) {
+            const Vec2 pen = origin + glyph.pen * scale;
+            const float nearestHalf = std::floor(pen.x * 2 + 0.5f) / 2;
+            place = Affine::From({std::floor(nearestHalf), Rounded(pen).y});
+            shift = nearestHalf - place.tx;
+        }
+        if (!reach.Contains(Vec2{place.tx, place.ty})) continue;
+        const Atlas::Entry& entry = m_Atlas.Get(*layout.font, glyph.character, layout.size * scale,
+                                                isOutline ? layout.outline * scale : 0, shift);
+        const Paint paint{glyph.color && !isOutline ? glyph.color->Faded(color.a) : color};
+        AddPiece(entry, entry.visible, entry.visible, place, paint);
+    }
+}
+
+void Recorder::Add(Quad quad, const Rect& rect, const Affine& toFrame, bool isOpaque) {
+    if (rect.IsEmpty()) return;
+    quad.isTurned = !IsUpright(toFrame);
+    quad.area = toFrame.Apply(rect);
+    if (quad.isTurned) {
+        std::ranges::transform(CornersOf(rect), quad.corners.begin(), [&](Vec2 at) { return toFrame.Apply(at); });
+    } else {
+        // These are the pixels that it would fill anyway, and whole numbers meet without cracks.
+        quad.area = Rounded(quad.area);
+    }
+    quad.area = quad.area.Intersection(m_Clip);
+    if (quad.area.IsEmpty()) return;
+    if (isOpaque && !quad.isTurned && quad.blend == Blend::Over && quad.color.a >= 1 &&
+        quad.area.Width() * quad.area.Height() >= SmallestOpaqueArea) {
+        quad.blend = Blend::Replace;
+    }
+    m_Quads->push_back(quad);
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/draw/Atlas.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Quads.h"
+
+// What one frame draws, back to front.
+struct Recording {
+    std::vector<Quad> blurred;
+    std::vector<Quad> sharp;
+};
+
+// The canvas that turns a frame's drawing into quads, rasterising what the atlas lacks.
+class Recorder : public Canvas {
+public:
+    // `area` of the plane fills a frame of `frameSize` pixels.
+    Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize);
+
+    void DrawPicture(const Picture& picture, const Affine& transform, const Rect& box, Fill fill,
+                     const Paint& paint) override;
+    void DrawImage(const std::shared_ptr<const Image>& image, const Affine& transform, const Rect& box,
+                   const Paint& paint) override;
+    void DrawRect(const Affine& transform, const Rect& box, Color color) override;
+    void DrawText(const TextBlock& text, const Affine& transform, Color color) override;
+    void SetClip(const Rect& screenRect) override;
+    void DrawBlurred(const std::function<void()>& draw) override;
+
+private:
+    // A box as a bitmap of it would lie in the frame.
+    struct Placement {
+        Affine toFrame;  // From that bitmap's pixels.
+        Vec2 size;       // In those pixels.
+    };
+
+    bool Shows(const Affine& transform, const Rect& box, Color color) const;
+    Vec2 PixelsOf(Vec2 size, float magnification) const;
+    float MagnificationFor(const Picture& picture, Vec2 size, const Affine& transform, bool isGrey) const;
+    Placement Place(const Affine& transform, const Rect& box, float magnification, bool snaps) const;
+
+    void AddSliced(const Atlas::Entry& entry, const Picture& picture, const Placement& placement, const Paint& paint);
+    void AddTiled(const Atlas::Entry& entry, Vec2 tileSize, const Placement& placement, const Paint& paint);
+    void AddPiece(const Atlas::Entry& entry, const Rect& from, const Rect& to, const Affine& toFrame,
+                  const Paint& paint);
+    void AddGlyphs(const TextBlock::Layout& layout, const Affine& transform, Color color, bool isOutline);
+    void Add(Quad quad, const Rect& rect, const Affine& toFrame, bool isOpaque);
+
+    Atlas& m_Atlas;
+    Recording& m_Recording;
+    std::vector<Quad>* m_Quads;
+    Rect m_Frame;
+    Rect m_Clip;
+    float m_PixelsPerUnit;
+    Affine m_ToFrame;
+};
