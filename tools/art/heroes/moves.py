@@ -85,8 +85,13 @@ def _charge(hit, end, wind_up, blow, follow, *trails):
 
 
 def _spins(start, period, count):
-    """Beats that turn the figure round like a top."""
-    return [(start + period * (half + 1) / 2, {"turn": 1 if half % 2 else -1}) for half in range(2 * count)]
+    """Beats that turn the figure round like a top. It skips the edge-on view, in which it would vanish."""
+    beats = []
+    for half in range(2 * count):
+        side, edge_on = -1 if half % 2 else 1, start + period * (half / 2 + 0.25)
+        beats += [(edge_on, {"turn": 0.6 * side}, "inQuad"), (edge_on + 0.001, {"turn": -0.6 * side}, "step"),
+                  (edge_on + period / 4, {"turn": -side}, "outQuad")]
+    return beats
 
 
 def _invocation(end, twirls, release, *trails):

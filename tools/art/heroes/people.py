@@ -10,7 +10,7 @@ from rig import Model, wave
 from svg import group
 
 PORTRAIT_LENGTH = 4.4
-PORTRAIT_STANCE = {"arm": 40, "blade": -9, "off": -12}
+PORTRAIT_STANCE = {"arm": 40, "off": -12}
 
 
 def _write_townsperson(name, look, stance, length):
@@ -27,10 +27,11 @@ def _write_townsperson(name, look, stance, length):
     model.write(f"npc/{name}")
 
 
-def _write_portrait(name, look):
+def _write_portrait(name, look, blade=-13):
     model = Model(f"portrait/{name}")
     figure.sit_for_portrait(model.rig(), look)
-    motion.breathe(model.clip("idle", PORTRAIT_LENGTH, loop=True), PORTRAIT_LENGTH, PORTRAIT_STANCE, depth=0.5)
+    clip = model.clip("idle", PORTRAIT_LENGTH, loop=True)
+    motion.breathe(clip, PORTRAIT_LENGTH, PORTRAIT_STANCE | {"blade": blade}, depth=0.5)
     model.state("idle")
     model.write(f"portrait/{name}")
     figure.write_face(f"face_{name}", look)
@@ -46,6 +47,6 @@ def draw():
     for index, (person, stance) in enumerate(TOWNSFOLK):
         # Loops of different lengths keep neighbours from waving in step.
         _write_townsperson(person.__name__, person(), stance, 3.6 + index * 0.2)
-        _write_portrait(person.__name__, person())
+        _write_portrait(person.__name__, person(), stance["blade"] * 0.6)
     for person in STORY_FIGURES:
         _write_portrait(person.__name__, person())

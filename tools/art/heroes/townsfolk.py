@@ -101,7 +101,7 @@ def herald():
                  "M-2 -92Q-20 -132 -76 -112")
     cup = [path("M-14 -18H14Q14 4 3 6V14H10V19H-10V14H-3V6Q-14 4 -14 -18Z", shade(GOLD), line=3)]
     banner = [path("M4 -212H78V-112L41 -132L4 -112Z", shade(blue)), group(cup, x=42, y=-172, scale=1.3),
-              ornaments.pole(WOOD, -224, 100), path("M-10 -222L0 -252L10 -222Z", shade(GOLD), line=4)]
+              ornaments.pole(WOOD, -224, 66), path("M-10 -222L0 -252L10 -222Z", shade(GOLD), line=4)]
     return Look(Face("#4a7ab8", "flat", lid=3, slant=6), helmet, marks=_moustache("#8a5630"), crest=plume,
                 body=[clothes.torso(blue), clothes.breastplate(STEEL, GOLD), stroke("M-24 -138L28 -102", RED, 10),
                       star(10, -116, 11, 6, GOLD, line=2.5), clothes.belt()],
