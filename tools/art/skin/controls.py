@@ -19,6 +19,7 @@ GAUGES = {
     "blue": ("#72c8ff", "#2c7ae6"),
     "red": ("#ff7a72", "#d62644"),
     "trail": ("#f2dcd0", "#c0a09c"),
+    "white": (WHITE, "#c4c4c4"),
 }
 
 
