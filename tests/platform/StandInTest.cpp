@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+#include "platform/Platform.h"
+#include "platform/Receipt.h"
+#include "platform/SheetPresenter.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// One run of the game on a machine, with a player who answers the sheets.
+struct GameRun : SheetPresenter {
+    explicit GameRun(const TemporaryFolder& folder, const std::string& storeKey = "store key") {
+        platform.dataDirectory = folder / "data";
+        platform.presenter = this;
+        std::string error;
+        EXPECT_TRUE(InstallStandIns(platform, error)) << error;
+        Store::Events& events = platform.store->events;
+        events.purchaseSucceeded = [this](const StorePurchase& purchase) { bought.push_back(purchase); };
+        events.purchaseFailed = [this](auto&, int response) { failures.push_back(response); };
+        platform.store->Initialize(storeKey);
+    }
+
+    void ShowAdCard(std::function<void()> closed) override { closeAd = closed; }
+    void ConfirmPurchase(const std::string&, std::function<void(bool)> answered) override { answered(confirms); }
+    void ShowShareSheet(const SharedFile&) override {}
+
+    void Buy(const std::string& productId) {
+        platform.store->PurchaseProduct(productId, "payload");
+        platform.Poll();
+    }
+
+    std::vector<std::string> OwnedOrders() {
+        std::vector<std::string> orders;
+        platform.store->events.queryInventorySucceeded = [&](const std::vector<StorePurchase>& owned, auto&) {
+            for (const StorePurchase& purchase : owned) orders.push_back(purchase.orderId);
+        };
+        platform.store->QueryInventory({"jewels", "ticket"});
+        platform.Poll();
+        return orders;
+    }
+
+    Platform platform;
+    bool confirms = true;
+    std::function<void()> closeAd;
+    std::vector<StorePurchase> bought;
+    std::vector<int> failures;
+};
+
+std::string SignedInUser(const TemporaryFolder& folder) {
+    GameRun run(folder);
+    bool isSignedIn = false;
+    run.platform.signIn->Authenticate([&](bool success) { isSignedIn = success; });
+    EXPECT_FALSE(isSignedIn);
+    run.platform.Poll();
+    EXPECT_TRUE(isSignedIn);
+    return run.platform.signIn->UserId();
+}
+
+TEST(StandIns, EachMachineKeepsOnePrivateIdentity) {
+    const TemporaryFolder machine, otherMachine;
+    const std::string identity = SignedInUser(machine);
+    EXPECT_EQ(SignedInUser(machine), identity);
+    EXPECT_NE(SignedInUser(otherMachine), identity);
+    EXPECT_EQ(fs::status(machine / "data/device-id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(StandIns, ADamagedIdentityStopsTheStartRatherThanOpeningANewAccount) {
+    const TemporaryFolder folder;
+    std::ofstream(folder / "device-id") << "\n";
+    Platform platform;
+    platform.dataDirectory = folder.Path();
+    std::string error;
+    EXPECT_FALSE(InstallStandIns(platform, error));
+    EXPECT_THAT(error, testing::HasSubstr("device-id"));
+}
+
+TEST(StandIns, APurchaseIsSignedAndStaysOwnedAcrossRunsUntilConsumed) {
+    const TemporaryFolder folder;
+    GameRun first(folder);
+    first.Buy("jewels");
+    first.Buy("jewels");
+    ASSERT_EQ(first.bought.size(), 1u);
+    EXPECT_THAT(first.failures, ElementsAre(Store::AlreadyOwned));
+    const StorePurchase purchase = first.bought[0];
+    const auto receipt = CheckReceipt({purchase.originalJson, purchase.signature}, "store key");
+    ASSERT_TRUE(receipt);
+    EXPECT_EQ(receipt->productId, "jewels");
+
+    GameRun onAnotherServer(folder, "another key");
+    EXPECT_THAT(onAnotherServer.OwnedOrders(), IsEmpty());
+    onAnotherServer.Buy("ticket");
+
+    GameRun second(folder);
+    EXPECT_THAT(second.OwnedOrders(), ElementsAre(purchase.orderId));
+    second.platform.store->ConsumeProduct("jewels");
+    EXPECT_THAT(GameRun(folder).OwnedOrders(), IsEmpty());
+}
+
+TEST(StandIns, APurchaseThatIsCancelledOrCannotBeKeptFails) {
+    const TemporaryFolder folder;
+    GameRun run(folder);
+    run.confirms = false;
+    run.Buy("jewels");
+    run.confirms = true;
+    fs::create_directory(folder / "data/purchases");
+    run.Buy("jewels");
+    EXPECT_THAT(run.failures, ElementsAre(Store::Cancelled, Store::Unavailable));
+    EXPECT_THAT(run.OwnedOrders(), IsEmpty());
+}
+
+TEST(StandIns, AnAdShowsOnceAndMayBeDroppedByItsOwnHandler) {
+    const TemporaryFolder folder;
+    GameRun run(folder);
+    auto ad = run.platform.ads->CreateInterstitial("unit");
+    ad->onClosed = [&] { ad.reset(); };
+    ad->Load({});
+    ad->Show();
+    EXPECT_FALSE(run.closeAd);
+
+    run.platform.Poll();
+    ad->Show();
+    EXPECT_FALSE(ad->IsLoaded());
+    ASSERT_TRUE(run.closeAd);
+    run.closeAd();
+    run.platform.Poll();
+    EXPECT_FALSE(ad);
+}
+
+}  // namespace
