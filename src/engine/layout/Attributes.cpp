@@ -2,7 +2,7 @@
 
 #include "engine/base/Format.h"
 
-Attributes::Attributes(const Element& element, LayoutErrors& errors)
+Attributes::Attributes(const LayoutElement& element, LayoutErrors& errors)
     : m_Element(element), m_Errors(errors), m_IsTaken(element.attributes.size()) {}
 
 const std::string* Attributes::Take(std::string_view name) {
@@ -14,8 +14,8 @@ const std::string* Attributes::Take(std::string_view name) {
     return nullptr;
 }
 
-std::vector<const Element::Attribute*> Attributes::Untaken() const {
-    std::vector<const Element::Attribute*> untaken;
+std::vector<const LayoutElement::Attribute*> Attributes::Untaken() const {
+    std::vector<const LayoutElement::Attribute*> untaken;
     for (size_t i = 0; i < m_IsTaken.size(); ++i) {
         if (!m_IsTaken[i]) untaken.push_back(&m_Element.attributes[i]);
     }

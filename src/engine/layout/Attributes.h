@@ -3,13 +3,13 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/layout/Element.h"
+#include "engine/layout/LayoutElement.h"
 #include "engine/layout/Values.h"
 
 // Hands out an element's attributes and remembers which were asked for, so that the rest can be refused.
 class Attributes {
 public:
-    Attributes(const Element& element, LayoutErrors& errors);
+    Attributes(const LayoutElement& element, LayoutErrors& errors);
 
     // Null when the element does not have it.
     const std::string* Take(std::string_view name);
@@ -32,13 +32,13 @@ public:
         value = found->second;
     }
 
-    std::vector<const Element::Attribute*> Untaken() const;
+    std::vector<const LayoutElement::Attribute*> Untaken() const;
 
     void Fail(std::string_view message) { m_Errors.Add(m_Element.place, message); }
     void RefuseValue(std::string_view name);
 
 private:
-    const Element& m_Element;
+    const LayoutElement& m_Element;
     LayoutErrors& m_Errors;
     std::vector<bool> m_IsTaken;
 };

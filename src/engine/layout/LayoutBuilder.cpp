@@ -74,7 +74,7 @@ bool SetValue(Behaviour& behaviour, std::string_view name, Attributes& attribute
 
 }  // namespace
 
-Prefab::Prefab(std::shared_ptr<const Element> element, const ClassRegistry& classes)
+Prefab::Prefab(std::shared_ptr<const LayoutElement> element, const ClassRegistry& classes)
     : m_Element(std::move(element)), m_Classes(classes) {}
 
 Node& Prefab::Instantiate(Node& parent) const {
@@ -86,7 +86,7 @@ Node& Prefab::Instantiate(Node& parent) const {
     return node;
 }
 
-Node& LayoutBuilder::Build(const Element& element, Node& parent) {
+Node& LayoutBuilder::Build(const LayoutElement& element, Node& parent) {
     Node& node = BuildNode(element, parent);
     for (const Reference& reference : std::exchange(m_References, {})) {
         reference.signal ? BindHandler(reference) : BindField(reference);
@@ -106,7 +106,7 @@ void LayoutBuilder::CheckPrefabs() {
     for (; !samples.empty(); samples.pop_back()) samples.back()->RemoveFromParent();
 }
 
-Node& LayoutBuilder::BuildNode(const Element& element, Node& parent) {
+Node& LayoutBuilder::BuildNode(const LayoutElement& element, Node& parent) {
     Node& node = parent.AddChild();
     Attributes attributes(element, m_Errors);
     ConfigureNode(attributes, node);
@@ -125,18 +125,18 @@ Node& LayoutBuilder::BuildNode(const Element& element, Node& parent) {
     TakeRemaining(element, attributes, node);
 
     if (element.tag == "Prefab") return node;
-    for (const Element& child : element.children) BuildNode(child, node);
+    for (const LayoutElement& child : element.children) BuildNode(child, node);
     return node;
 }
 
-void LayoutBuilder::AddPrefab(const Element& element, Node& node) {
+void LayoutBuilder::AddPrefab(const LayoutElement& element, Node& node) {
     if (element.children.size() != 1) return m_Errors.Add(element.place, "a prefab must hold one element");
-    node.Add<Prefab>(std::make_shared<Element>(element.children.front()), m_Classes);
+    node.Add<Prefab>(std::make_shared<LayoutElement>(element.children.front()), m_Classes);
     node.SetActive(false);
     m_Prefabs.emplace_back(&element.children.front(), &node);
 }
 
-void LayoutBuilder::AddBehaviours(const Element& element, Attributes& attributes, Node& node) {
+void LayoutBuilder::AddBehaviours(const LayoutElement& element, Attributes& attributes, Node& node) {
     for (const std::string_view name : Words(attributes.Take("class"))) {
         if (AddBehaviour(name, element, node) && node.Name().empty()) node.SetName(std::string(name));
     }
@@ -148,7 +148,7 @@ void LayoutBuilder::AddBehaviours(const Element& element, Attributes& attributes
     }
 }
 
-Behaviour* LayoutBuilder::AddBehaviour(std::string_view className, const Element& element, Node& node) {
+Behaviour* LayoutBuilder::AddBehaviour(std::string_view className, const LayoutElement& element, Node& node) {
     const ClassInfo* info = m_Classes.Find(className);
     if (!info) {
         m_Errors.Add(element.place, Format("unknown class \"{0}\"", className));
@@ -161,8 +161,8 @@ Behaviour* LayoutBuilder::AddBehaviour(std::string_view className, const Element
 }
 
 // What neither the node nor its widget took is a signal of the widget, a value of a class, or a mistake.
-void LayoutBuilder::TakeRemaining(const Element& element, Attributes& attributes, Node& node) {
-    for (const Element::Attribute* attribute : attributes.Untaken()) {
+void LayoutBuilder::TakeRemaining(const LayoutElement& element, Attributes& attributes, Node& node) {
+    for (const LayoutElement::Attribute* attribute : attributes.Untaken()) {
         const std::string& name = attribute->name;
         if (Signal* signal = node.GetWidget() ? node.GetWidget()->FindSignal(name) : nullptr) {
             for (const auto handler : Words(&attribute->value))

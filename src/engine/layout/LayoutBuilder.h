@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/layout/Element.h"
+#include "engine/layout/LayoutElement.h"
 #include "engine/layout/Schema.h"
 
 class Attributes;
@@ -13,7 +13,7 @@ public:
     LayoutBuilder(const ClassRegistry& classes, LayoutErrors& errors) : m_Classes(classes), m_Errors(errors) {}
 
     // The new subtree is still asleep: wake it if there were no errors.
-    Node& Build(const Element& element, Node& parent);
+    Node& Build(const LayoutElement& element, Node& parent);
 
     // Builds each prefab met so far once, where it stands, so that its faults show at the start too.
     void CheckPrefabs();
@@ -23,19 +23,19 @@ private:
     struct Reference {
         std::string_view text;
         Node* node;
-        const Element* element;
+        const LayoutElement* element;
         Signal* signal = nullptr;  // For a handler; a field has none.
     };
     struct Made {
         Behaviour* behaviour;
-        const Element* element;
+        const LayoutElement* element;
     };
 
-    Node& BuildNode(const Element& element, Node& parent);
-    void AddPrefab(const Element& element, Node& node);
-    void AddBehaviours(const Element& element, Attributes& attributes, Node& node);
-    Behaviour* AddBehaviour(std::string_view className, const Element& element, Node& node);
-    void TakeRemaining(const Element& element, Attributes& attributes, Node& node);
+    Node& BuildNode(const LayoutElement& element, Node& parent);
+    void AddPrefab(const LayoutElement& element, Node& node);
+    void AddBehaviours(const LayoutElement& element, Attributes& attributes, Node& node);
+    Behaviour* AddBehaviour(std::string_view className, const LayoutElement& element, Node& node);
+    void TakeRemaining(const LayoutElement& element, Attributes& attributes, Node& node);
 
     Behaviour* FindOwner(const Reference& reference, std::string_view& member);
     void BindField(const Reference& reference);
@@ -46,5 +46,5 @@ private:
     LayoutErrors& m_Errors;
     std::vector<Reference> m_References;
     std::vector<Made> m_Made;
-    std::vector<std::pair<const Element*, Node*>> m_Prefabs;
+    std::vector<std::pair<const LayoutElement*, Node*>> m_Prefabs;
 };

@@ -24,8 +24,8 @@ public:
         return Format("{0}.xml:{1}", m_Name, line + 1);
     }
 
-    Element Convert(pugi::xml_node node) const {
-        Element element{.tag = node.name(), .place = PlaceOf(node.offset_debug())};
+    LayoutElement Convert(pugi::xml_node node) const {
+        LayoutElement element{.tag = node.name(), .place = PlaceOf(node.offset_debug())};
         for (const pugi::xml_attribute attribute : node.attributes()) {
             element.attributes.push_back({attribute.name(), attribute.value()});
         }
@@ -39,8 +39,8 @@ private:
 };
 
 // Takes the attribute off the element.
-std::optional<std::string> Extract(Element& element, std::string_view name) {
-    const auto found = std::ranges::find(element.attributes, name, &Element::Attribute::name);
+std::optional<std::string> Extract(LayoutElement& element, std::string_view name) {
+    const auto found = std::ranges::find(element.attributes, name, &LayoutElement::Attribute::name);
     if (found == element.attributes.end()) return std::nullopt;
     std::string value = std::move(found->value);
     element.attributes.erase(found);
@@ -52,8 +52,8 @@ bool IsTrue(std::string_view value) {
 }
 
 // What is written where a template or a layout is used goes to the element that comes of it.
-void HandDown(const Element& use, std::span<Element> results) {
-    for (Element& result : results) {
+void HandDown(const LayoutElement& use, std::span<LayoutElement> results) {
+    for (LayoutElement& result : results) {
         for (const auto& [name, value] : use.attributes) {
             const std::string* own = name == "class" || name == "field" ? result.Find(name) : nullptr;
             result.Set(name, own ? *own + ' ' + value : value);
@@ -61,7 +61,7 @@ void HandDown(const Element& use, std::span<Element> results) {
     }
 }
 
-void Shift(Element& element, std::string_view axis, float distance) {
+void Shift(LayoutElement& element, std::string_view axis, float distance) {
     if (distance == 0) return;
     const std::string* own = element.Find(axis);
     element.Set(axis, own ? Format("{0}+{1}", distance, *own) : ToText(distance));
@@ -95,11 +95,11 @@ void LayoutLibrary::Add(const std::string& name, const std::string& xml) {
         return m_Errors.Add(file.PlaceOf(result.offset), result.description());
     }
 
-    Element root = file.Convert(document.document_element());
+    LayoutElement root = file.Convert(document.document_element());
     Elements& layout = m_Layouts[name];
     if (root.tag != "Layout") return layout.push_back(std::move(root));
 
-    for (Element& element : root.children) {
+    for (LayoutElement& element : root.children) {
         if (element.tag != "Template") {
             layout.push_back(std::move(element));
         } else if (const std::string tag = Extract(element, "name").value_or(""); !m_Templates.contains(tag)) {
@@ -110,7 +110,7 @@ void LayoutLibrary::Add(const std::string& name, const std::string& xml) {
     }
 }
 
-std::optional<Element> LayoutLibrary::Expand(const std::string& name) {
+std::optional<LayoutElement> LayoutLibrary::Expand(const std::string& name) {
     Elements out;
     ExpandInclude({.attributes = {{"layout", name}}, .place = name}, {}, out);
     if (out.size() > 1) m_Errors.Add(name, "the layout must hold one element");
@@ -119,11 +119,11 @@ std::optional<Element> LayoutLibrary::Expand(const std::string& name) {
 }
 
 void LayoutLibrary::ExpandAll(const Elements& elements, const Context& context, Elements& out) {
-    for (const Element& element : elements) ExpandOne(element, context, out);
+    for (const LayoutElement& element : elements) ExpandOne(element, context, out);
 }
 
-void LayoutLibrary::ExpandOne(const Element& source, const Context& context, Elements& out) {
-    Element element = WithParameters(source, context);
+void LayoutLibrary::ExpandOne(const LayoutElement& source, const Context& context, Elements& out) {
+    LayoutElement element = WithParameters(source, context);
     if (context.depth > DeepestNesting) return m_Errors.Add(source.place, "a template or layout contains itself");
     if (!IsTrue(Extract(element, "if").value_or("true")) || IsTrue(Extract(element, "unless").value_or(""))) return;
 
@@ -139,7 +139,8 @@ void LayoutLibrary::ExpandOne(const Element& source, const Context& context, Ele
     out.push_back(std::move(element));
 }
 
-void LayoutLibrary::ExpandRepeat(const Element& use, const Elements& body, const Context& context, Elements& out) {
+void LayoutLibrary::ExpandRepeat(const LayoutElement& use, const Elements& body, const Context& context,
+                                 Elements& out) {
     Attributes attributes(use, m_Errors);
     std::vector<std::string> items;
     attributes.Read("of", items);
@@ -160,14 +161,14 @@ void LayoutLibrary::ExpandRepeat(const Element& use, const Elements& body, const
         if (!items.empty()) inner.parameters["item"] = items[i];
         const size_t first = out.size();
         ExpandAll(body, inner, out);
-        for (Element& element : std::span(out).subspan(first)) {
+        for (LayoutElement& element : std::span(out).subspan(first)) {
             Shift(element, "x", dx * static_cast<float>(columns > 0 ? i % columns : i));
             Shift(element, "y", dy * static_cast<float>(columns > 0 ? i / columns : i));
         }
     }
 }
 
-void LayoutLibrary::ExpandInclude(Element use, const Context& context, Elements& out) {
+void LayoutLibrary::ExpandInclude(LayoutElement use, const Context& context, Elements& out) {
     const std::string name = Extract(use, "layout").value_or("");
     const auto layout = m_Layouts.find(name);
     if (layout == m_Layouts.end()) return m_Errors.Add(use.place, Format("unknown layout \"{0}\"", name));
@@ -177,8 +178,8 @@ void LayoutLibrary::ExpandInclude(Element use, const Context& context, Elements&
     HandDown(use, std::span(out).subspan(first));
 }
 
-void LayoutLibrary::ExpandTemplate(Element use, const Elements& content, const Context& context, Elements& out) {
-    const Element& definition = m_Templates.at(use.tag);
+void LayoutLibrary::ExpandTemplate(LayoutElement use, const Elements& content, const Context& context, Elements& out) {
+    const LayoutElement& definition = m_Templates.at(use.tag);
     Elements slot;
     ExpandAll(content, context, slot);
 
@@ -195,9 +196,9 @@ void LayoutLibrary::ExpandTemplate(Element use, const Elements& content, const C
     HandDown(use, std::span(out).subspan(first));
 
     // Content that the template has no slot for goes after its own children.
-    const auto hasSlot = [](const auto& self, const Element& element) -> bool {
+    const auto hasSlot = [](const auto& self, const LayoutElement& element) -> bool {
         return element.tag == "Slot" ||
-               std::ranges::any_of(element.children, [&](const Element& child) { return self(self, child); });
+               std::ranges::any_of(element.children, [&](const LayoutElement& child) { return self(self, child); });
     };
     if (!slot.empty() && out.size() > first && !hasSlot(hasSlot, definition)) {
         std::ranges::move(slot, std::back_inserter(out.back().children));
@@ -205,9 +206,9 @@ void LayoutLibrary::ExpandTemplate(Element use, const Elements& content, const C
 }
 
 // The element without its children, with "$name" and "${name}" replaced in its attributes.
-Element LayoutLibrary::WithParameters(const Element& source, const Context& context) {
+LayoutElement LayoutLibrary::WithParameters(const LayoutElement& source, const Context& context) {
     constexpr std::string_view letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    Element element{.tag = source.tag, .attributes = source.attributes, .place = source.place};
+    LayoutElement element{.tag = source.tag, .attributes = source.attributes, .place = source.place};
     if (!context.usedAt.empty()) element.place += ", used at " + context.usedAt;
 
     for (auto& [attribute, value] : element.attributes) {

@@ -5,13 +5,13 @@
 #include "engine/scene/Node.h"
 
 class ClassRegistry;
-struct Element;
+struct LayoutElement;
 
 // A piece of layout that is built on demand: a row, a drop, another player's figure. Its handlers may belong to
 // the classes around the place where it is built.
 class Prefab : public Component {
 public:
-    Prefab(std::shared_ptr<const Element> element, const ClassRegistry& classes);
+    Prefab(std::shared_ptr<const LayoutElement> element, const ClassRegistry& classes);
 
     // A new copy, awake, as the parent's last child.
     Node& Instantiate(Node& parent) const;
@@ -24,6 +24,6 @@ public:
 private:
     bool IsStepped() const override { return false; }
 
-    std::shared_ptr<const Element> m_Element;
+    std::shared_ptr<const LayoutElement> m_Element;
     const ClassRegistry& m_Classes;
 };

@@ -1,15 +1,15 @@
-#include "engine/layout/Element.h"
+#include "engine/layout/LayoutElement.h"
 
 #include <algorithm>
 
 #include "engine/base/Format.h"
 
-const std::string* Element::Find(std::string_view name) const {
+const std::string* LayoutElement::Find(std::string_view name) const {
     const auto found = std::ranges::find(attributes, name, &Attribute::name);
     return found == attributes.end() ? nullptr : &found->value;
 }
 
-void Element::Set(std::string_view name, std::string value) {
+void LayoutElement::Set(std::string_view name, std::string value) {
     std::erase_if(attributes, [&](const Attribute& attribute) { return attribute.name == name; });
     attributes.push_back({std::string(name), std::move(value)});
 }

@@ -5,7 +5,7 @@
 #include <vector>
 
 // One element of a layout, and where it was written.
-struct Element {
+struct LayoutElement {
     struct Attribute {
         std::string name;
         std::string value;
@@ -13,7 +13,7 @@ struct Element {
 
     std::string tag;
     std::vector<Attribute> attributes;
-    std::vector<Element> children;
+    std::vector<LayoutElement> children;
     std::string place;  // "file:line", followed by where its template was used.
 
     const std::string* Find(std::string_view name) const;

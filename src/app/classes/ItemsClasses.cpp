@@ -1,0 +1,15 @@
+#include "app/classes/Classes.h"
+
+#include "growth/items/ItemInfoWindow.h"
+#include "growth/items/ItemInvenWindow.h"
+#include "growth/items/RefinePreviewWindow.h"
+#include "growth/items/RefineResultWindow.h"
+#include "growth/items/RefineWindow.h"
+
+void AddItemsClasses(ClassRegistry& classes) {
+    classes.ADD_CLASS(ItemInfoWindow);
+    classes.ADD_CLASS(ItemInvenWindow);
+    classes.ADD_CLASS(RefineWindow);
+    classes.ADD_CLASS(RefineResultWindow);
+    classes.ADD_CLASS(RefinePreviewWindow);
+}

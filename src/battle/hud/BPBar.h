@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+// PENDING
+class BPBar : public Behaviour {
+public:
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Format.h"
+#include "engine/scene/Routine.h"
+
+// One key of a request. Numbers are written as the server reads them.
+struct Field {
+    Field(std::string name, FormatArgument content) : key(std::move(name)), value(ToText(content)) {}
+
+    std::string key;
+    std::string value;
+};
+using Fields = std::vector<Field>;
+
+// The pattern of every REQ_ routine: waits until no other request is in flight, asks for the fields, posts them, waits
+// for the reply and hands it to the dispatcher. There is no retry.
+Routine Request(std::string operation, std::function<Fields()> fields);

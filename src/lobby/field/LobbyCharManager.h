@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+// PENDING
+class LobbyCharManager : public Behaviour {
+public:
+    void RES_reportmypos(std::string_view, std::string_view) {}
+    void InitMyCharData() {}
+    int m_LobbyStageType = 0;
+};

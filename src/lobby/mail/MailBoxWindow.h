@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+// PENDING
+class MailBoxWindow : public Behaviour {
+public:
+    void OpenWindow() {}
+    void CloseWindow() {}
+    void RES_GetMailBoxReward(std::string_view, std::string_view) {}
+    void UpdateWindow() {}
+    bool m_isVisible = false;
+};

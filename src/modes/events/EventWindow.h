@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+// PENDING
+class EventWindow : public Behaviour {
+public:
+    void OpenWindow() {}
+    void CloseWindow() {}
+    bool m_isVisible = false;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+// PENDING
+class PvPStartWindow : public Behaviour {
+public:
+    void OpenWindow() {}
+    void CloseWindow() {}
+    bool m_isVisible = false;
+};
+
+// PENDING
+class Tournament2StartWindow : public Behaviour {
+public:
+    void OpenWindow() {}
+    void CloseWindow() {}
+    bool m_isVisible = false;
+};
+
+// PENDING
+class Tournament3StartWindow : public Behaviour {
+public:
+    void OpenWindow() {}
+    void CloseWindow() {}
+    bool m_isVisible = false;
+};
+
+// PENDING
+class Tournament4StartWindow : public Behaviour {
+public:
+    void OpenWindow() {}
+    void CloseWindow() {}
+    bool m_isVisible = false;
+};
