@@ -245,6 +245,13 @@ def save(relative_path, text):
         target.write_text(text, encoding="utf-8")
 
 
+def read(name):
+    """The shapes of a picture that `write` has written, for use in another."""
+    text = (RESOURCES / f"art/{name}.svg").read_text(encoding="utf-8")
+    _gradients.update({match[2]: match[0] for match in re.finditer(r'<(\w+Gradient) id="(\w+)".*?</\1>', text)})
+    return text[text.index("<g "):text.rindex("</svg>")].strip()
+
+
 def write(name, width, height, *shapes, slices=None):
     """Writes resources/art/NAME.svg. `slices` (left, top, right, bottom) makes it a nine-slice piece."""
     body = flatten(shapes)

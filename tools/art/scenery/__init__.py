@@ -1,7 +1,9 @@
 """Battle grounds, lobby areas, maps and the title, intro and loading pictures."""
 
-from . import floors
+from . import areas, floors, lettering, maps, props, title, town
 
 
 def draw():
-    floors.draw()
+    props.draw_models()
+    for module in (floors, town, areas, maps, lettering, title):
+        module.draw()

@@ -65,9 +65,9 @@ def _without_corners(text, element, steps, *box):
     data = "".join(through([(point.real, point.imag) for point in line], closed=False) for line in pressed)
     if "url(" not in style:
         return f'<path d="{data}"{style}'
-    # A gradient spans its shape's box, so a line of no area keeps the box at its old size.
+    # A gradient spans its shape's box, so two lines of no area keep the box at its old size.
     left, top, right, bottom = _box(list(outline(element)))
-    span = through([(left, top), (right, bottom)], closed=False)
+    span = "".join(through([(left, y), (right, y)], closed=False) for y in (top, bottom))
     paint = re.sub(r' stroke(-width)?="[^"]*"', "", style)
     edge = re.sub(r"url\([^)]*\)", "none", style)
     return f'<path d="{data}{span}"{paint}' + (f'<path d="{data}"{edge}' if "stroke" in style else "")

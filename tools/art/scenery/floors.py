@@ -22,7 +22,7 @@ def framed(shapes, width, height, trim="#fff6e3"):
             rect(3, 3, width - 6, height - 6, None, CORNER, line=6)]
 
 
-def glimpse(shapes, size, scale, foot, middle=SCREEN_HEIGHT / 4):
+def glimpse(shapes, size, scale, foot, middle):
     """Part of a place, scaled so that (middle, foot) lies in the middle of the picture's lower edge."""
     return group(shapes, x=size[0] / 2 - middle * scale, y=size[1] - foot * scale, scale=scale)
 
@@ -36,11 +36,13 @@ def _toned(dark, light, amount):
 
 
 def _omen(width, height):
-    """Thorns at both ends and a pair of eyes in the dark."""
+    """Thorns at both ends and a horned shadow that rises behind the place."""
     thorns = path("M4 140V20L26 44L44 30L34 62L66 66L38 86L70 112L44 112L82 144H20Z", shade("#3a1230"), line=3)
-    eye = [glow(34, 0, 44, RED, 0.8), path("M12 8L58 -16Q56 20 12 8Z", linear(YELLOW, GOLD), line=3),
+    eye = [glow(34, 0, 36, RED, 0.6), path("M12 8L58 -16Q56 20 12 8Z", linear(YELLOW, GOLD), line=3),
            path("M36 -4Q41 4 36 11Q32 4 36 -4Z", INK, line=0)]
-    return [mirrored(width / 2, thorns), put(mirrored(0, eye), width * 0.62, height * 0.33, 0.8)]
+    half = path("M-1 -46Q30 -46 48 -32Q70 -44 66 -84Q104 -42 74 -2Q82 30 70 44Q120 52 136 90H-1Z", "#2a0c28", line=0)
+    beast = [glow(0, 0, 130, RED, 0.7), mirrored(0, half), mirrored(0, eye)]
+    return [put(beast, width * 0.62, height * 0.58, 0.75), mirrored(width / 2, thorns)]
 
 
 def draw():

@@ -197,6 +197,11 @@ def bunting(half):
              for (x, y), colour in zip(spots, (RED, GOLD, BLUE, GREEN, PINK) * 2)]]
 
 
+def pennant(colour, x, y):
+    """A small flag that flies from the top of a pole at (x, y)."""
+    return put(path("M0 0Q14 -4 24 4Q34 10 46 8Q34 20 22 18Q10 18 0 24Z", shade(colour), line=3), x, y)
+
+
 def pennon(colour):
     """A banner that hangs from its origin."""
     return [path("M-26 0H26V104L0 84L-26 104Z", shade(colour), line=4), sparkle(0, 42, 18, GOLD),
@@ -211,7 +216,7 @@ def standard(colour):
 def tent(colour):
     return [shadow(116), rect(-92, -84, 184, 84, rounded("#f4e6cc")), lines([(x, -80, x, -4) for x in (-62, 62)], colour, 18),
             path("M-36 0Q-8 -36 0 -80Q8 -36 36 0Z", darker(colour, 0.7), line=4), stroke("M0 -170V-208", INK, 4),
-            polygon([(0, -208), (32, -198), (0, -188)], GOLD, line=3),
+            pennant(GOLD, 0, -208),
             path("M-108 -84Q-36 -116 0 -176Q36 -116 108 -84Q82 -60 54 -82Q28 -60 0 -82Q-28 -60 -54 -82Q-82 -60 -108 -84Z",
                  shade(colour)), path("M0 -168Q-8 -120 -26 -80H26Q8 -120 0 -168Z", PARCHMENT, line=0, opacity=0.85)]
 

@@ -2,7 +2,7 @@
 
 import random
 
-from svg import darker, ellipse, lighter, linear, mix, rect, smooth, stroke
+from svg import darker, ellipse, lighter, linear, mix, polygon, smooth, stroke
 
 from .brushes import OVERHANG, SCREEN_HEIGHT, TILE, band, lines, row, tiled, under, wave
 
@@ -31,6 +31,14 @@ def trail(verge, road, growth, litter=()):
     return draw
 
 
+def _slab(x, y, length, depth, colour, corner):
+    """It leans, so that it is seen to lie on the floor and not to stand in a wall."""
+    gap, lean = 1.5 + corner / 2, depth * 0.4
+    corners = [(x + lean + gap, y + gap), (x + length + lean - gap * 1.4, y + gap),
+               (x + length - lean - gap + corner / 2, y + depth - gap), (x - lean + gap * 2, y + depth - gap)]
+    return polygon(corners, colour, line=corner, ink=colour)
+
+
 def paving(colour, length=80, corner=12, litter=()):
     """Courses of stones or boards that grow deeper towards the viewer."""
     def draw(top):
@@ -41,11 +49,11 @@ def paving(colour, length=80, corner=12, litter=()):
             span = TILE / round(TILE / (length if depth < 42 else length * 1.5))
             tone = darker(colour, round(max(0, y - 800) / 1100, 1))
             for column in range(round(TILE / span)):
-                x, paint = (column + course % 2 / 2) * span, mix(tone, lighter(tone), chance.choice((0, 0.2, 0.45)))
-                stones.append(rect(x + 2, y + 2, span - 4, depth - 4, paint, corner, line=0))
+                x, paint = (column + course % 2 / 2) * span, mix(tone, lighter(tone), chance.choice((0, 0.15, 0.35)))
+                stones.append(_slab(x, y, span, depth, paint, corner))
             y, course = y + depth, course + 1
         joints = [(x, top + 2, x, top + 14) for x in range(-OVERHANG, TILE + OVERHANG, 60)]
-        return [band(top, SCREEN_HEIGHT + 2, linear(darker(colour, 0.14), darker(colour, 0.2), darker(colour, 0.58))),
+        return [band(top, SCREEN_HEIGHT + 2, linear(darker(colour, 0.1), darker(colour, 0.18), darker(colour, 0.56))),
                 tiled(stones), band(top - 2, top + 15, lighter(colour, 0.25)), lines(joints, darker(colour, 0.2), 2),
                 band(top + 15, top + 21, darker(colour, 0.35)),
                 litter and row(litter, 7, ROAD_END + 70, vary=0.3, drift=300)]

@@ -216,7 +216,7 @@ def clockwork_loft():
 def moonlit_graves():
     air = "#3f4585"
     return Place(
-        [sky("#0f1236", "#232866", "#4a55a0", "#8fa5d0"), stars(44, 20, 480), moon(400, 420, 92),
+        [sky("#0f1236", "#232866", "#4a55a0", "#8fa5d0"), stars(44, 20, 480), moon(290, 400, 84),
          clouds("#3c4288", "#565fa5"), hills(640, 34, "#454c8f", 2, 2), put(hazy(built.chapel(), air, 0.45), 200, 680, 0.75),
          row([hazy(wild.dead_tree(), "#343870", 0.85)], 5, 700, 0.6), hills(696, 14, "#343c74", 3),
          row([hazy(made.grave(cross), air, 0.55) for cross in (True, False)], 9, 712, 0.45),
