@@ -5,4 +5,5 @@
 // PENDING
 class TutorialManager : public Behaviour {
 public:
+    void LoadShowStateFile() {}
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 // The positions in the item table that the rules name.
 namespace Item {
 
@@ -48,6 +50,30 @@ inline constexpr int NormalLeagueTournament3Box = 140;
 inline constexpr int NormalLeagueTournament4Box = 139;
 inline constexpr int NormalLeagueInfinityBox = 141;
 inline constexpr int NormalLeagueTimeAttackBox = 142;
+
+struct Grant {
+    int item = 0;
+    int count = 0;
+};
+
+// What the first login of a day brings.
+inline constexpr std::array<Grant, 15> DailyGift{{
+    {BoxReset, 1},
+    {BossTicket, 5},
+    {InfinityTicket, 5},
+    {TimeAttackTicket, 5},
+    {PvPTicket, 5},
+    {RebirthToken, 1},
+    {Tournament2Ticket, 5},
+    {Tournament4Ticket, 5},
+    {Tournament3Ticket, 5},
+    {CardExchangeBox, 50},
+    {PvPBox, 50},
+    {InfinityBox, 50},
+    {TimeAttackBox, 50},
+    {DailyBox, 50},
+    {RaidBoxReset, 1},
+}};
 
 // The box of a floor's `m_DropBoxGrade`, which counts from 1.
 constexpr int FloorBox(int grade) {

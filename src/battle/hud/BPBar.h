@@ -5,4 +5,5 @@
 // PENDING
 class BPBar : public Behaviour {
 public:
+    void UpdateBP(bool) {}
 };

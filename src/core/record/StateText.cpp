@@ -15,10 +15,6 @@ Real Finite(Real number, Real limit) {
 
 }  // namespace
 
-bool HoldsSeparator(std::string_view name) {
-    return name.find_first_of(Separators) != std::string_view::npos;
-}
-
 std::string_view WithoutFinalComma(std::string_view text) {
     if (text.ends_with(',')) text.remove_suffix(1);
     return text;

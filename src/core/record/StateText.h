@@ -12,9 +12,6 @@
 // The record's texts are values separated by ",". The reader and the writer have the same operations, so that one
 // function template can state a text's layout for both. An array stands for its values.
 
-// Whether a name holds ",", "|", "&" or a backtick, which would break the texts and replies that carry it.
-bool HoldsSeparator(std::string_view name);
-
 // For the texts in which every value is followed by ",".
 std::string_view WithoutFinalComma(std::string_view text);
 
@@ -22,8 +19,8 @@ class StateReader {
 public:
     explicit StateReader(std::string_view text, char separator = ',') : m_Pieces(Split(text, separator)) {}
 
-    // These must be there.
-    void Values(auto&... values) { (Read(values), ...); }
+    // These must be there. A function among them is handed its piece, and says whether it could use it.
+    void Values(auto&&... values) { (Read(values), ...); }
 
     // Older texts end before these. They are read only if all of them are there; otherwise reading stops for good.
     void Optional(auto&... values) {
@@ -61,6 +58,8 @@ private:
             const std::optional<Value> number = Parse<Value>(piece);
             value = number.value_or(value);
             return number.has_value();
+        } else if constexpr (std::invocable<Value, std::string_view>) {
+            return value(piece);
         } else {
             value = piece;
             return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Behaviour.h"
 
 // PENDING
@@ -10,6 +12,7 @@ public:
 // PENDING
 class EquipStat : public Behaviour {
 public:
+    std::array<int, 16> m_CurActiveSetIndex{};
 };
 
 // PENDING

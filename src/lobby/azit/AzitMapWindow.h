@@ -9,6 +9,9 @@ public:
     void CloseWindow() {}
     void RES_getazittableinfo(std::string_view, std::string_view) {}
     bool m_isVisible = false;
+    int m_NextAzitBattleEnterTime = 0;
+    int m_NextAzitBattleStartTime = 0;
+    int m_NextAzitBattleEndTime = 0;
 };
 
 // PENDING
@@ -18,4 +21,7 @@ public:
     void CloseWindow() {}
     void RES_getprivateazittableinfo(std::string_view, std::string_view) {}
     bool m_isVisible = false;
+    int m_NextPrivateAzitBattleEnterTime = 0;
+    int m_NextPrivateAzitBattleStartTime = 0;
+    int m_NextPrivateAzitBattleEndTime = 0;
 };

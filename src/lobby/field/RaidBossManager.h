@@ -5,4 +5,6 @@
 // PENDING
 class RaidBossManager : public Behaviour {
 public:
+    void SetHPAndATK(int, int64_t) {}
+    int64_t m_CurBossHP = 0;
 };
