@@ -8,23 +8,23 @@ from rig import wave
 
 def impact(effect, size=1, start=0):
     """The flash, shock ring and sparks that every heavy blow ends in."""
-    effect.show(art.ring, start, 0.34, scale=(0.3 * size, 1.35 * size), solid=0.25)
-    effect.show(art.flash, start, 0.22, scale=(0.6 * size, 1.1 * size, 0.5 * size), rot=(0, 14), solid=0.7)
-    effect.burst(art.spark, 8, 165 * size, start, size=size)
+    effect.show(art.shock, start, 0.24, scale=(0.4 * size, 1.3 * size), solid=0.2)
+    effect.burst(art.spark, 9, 215 * size, start, size=size * 1.2)
+    effect.show(art.flash, start, 0.2, scale=(0.85 * size, 1.15 * size, 0.5 * size), rot=(0, 14), solid=0.7)
 
 
 def _hits():
     with Effect("hit-line-2", PLAIN) as effect:
-        effect.show(art.flash, 0, 0.16, LIGHT, scale=(0.35, 0.62, 0.3), solid=0.7)
-        effect.show(art.cut, 0, 0.22, rot=-42, sx=(0.45, 0.95), sy=(1.3, 0.9, 0.1))
+        effect.show(art.flash, 0, 0.16, LIGHT, scale=(0.5, 0.66, 0.3), solid=0.7)
+        effect.show(art.cut, 0, 0.22, rot=-42, sx=(0.7, 0.95), sy=(1.3, 0.9, 0.1))
         effect.burst(art.spark, 5, 110, life=0.26, size=0.7, tone=LIGHT)
     with Effect("hit-yellow-1", LIGHT) as effect:
         impact(effect, 1.05)
         for start, angle in (0, -38), (0.04, 42):
-            effect.show(art.cut, start, 0.28, FIRE, rot=angle, sx=(0.5, 1.25), sy=(1.6, 1.1, 0.1))
+            effect.show(art.cut, start, 0.28, FIRE, rot=angle, sx=(0.8, 1.25), sy=(1.6, 1.1, 0.1))
         effect.burst(art.pip, 5, 150, life=0.45)
     with Effect("hit-outer-2", FIRE) as effect:
-        effect.show(art.ring, 0, 0.26, scale=(0.25, 0.85), solid=0.3)
+        effect.show(art.shock, 0, 0.22, scale=(0.3, 0.85), solid=0.2)
         for offset in -24, 0, 24:
             effect.show(art.cut, 0, 0.24, x=offset, y=-offset / 2, rot=58, sx=(0.2, 0.55), sy=(0.9, 0.7, 0.1))
         effect.burst(art.twinkle, 4, 100, size=0.7)

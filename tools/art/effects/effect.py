@@ -48,7 +48,8 @@ class Effect:
 
         hidden = [(0, 0), (start, 1, "step")] if start else [(0, 1)]
         self.hold(picture, tone, alpha=keys(*hidden, (start + life * solid, 1), (start + life, 0, "linear")),
-                  **{channel: spread(value) if isinstance(value, tuple) else value for channel, value in channels.items()})
+                  **{channel: spread(value) if isinstance(value, tuple) else value
+                     for channel, value in channels.items()})
         self.length = max(self.length, start + life)
 
     def cycle(self, picture, phase, tone=None, **channels):

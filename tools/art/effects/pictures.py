@@ -35,7 +35,18 @@ def flash(tone):
 
 
 def ring(tone):
-    return [circle(0, 0, 96, None, ink=colour, line=width) for colour, width in ((tone.deep, 13), (tone.main, 9), (WHITE, 4))]
+    return [circle(0, 0, 96, None, ink=colour, line=width)
+            for colour, width in ((tone.deep, 13), (tone.main, 9), (WHITE, 4))]
+
+
+def shock(tone):
+    """A wave of force: clear inside and brightest at its rim."""
+    stops = (0, tone.main, 0), (0.66, tone.main, 0), (0.88, tone.main, 0.6), (0.96, WHITE, 1), (1, tone.main, 0.6)
+    return circle(0, 0, 100, radial(*stops), line=0)
+
+
+def flare(tone):
+    return glow(0, 0, 56, tone.main, 0.8), sparkle(0, 0, 66, tone.main), sparkle(0, 0, 48, WHITE)
 
 
 def spark(tone):
@@ -51,11 +62,13 @@ def pip(tone):
 
 
 def cut(tone):
-    return path("M-150 0Q0-28 150 0Q0 28-150 0Z", tone.main, **_edged(tone)), path("M-132 0Q0-15 132 0Q0 15-132 0Z", WHITE, line=0)
+    return [path("M-150 0Q0-28 150 0Q0 28-150 0Z", tone.main, **_edged(tone)),
+            path("M-132 0Q0-15 132 0Q0 15-132 0Z", WHITE, line=0)]
 
 
 def crescent(tone):
-    return [path("M-40-140C160-110 160 110-40 140C80 80 80-80-40-140Z", linear(tone.deep, tone.main, tone.pale, end=(100, 0)),
+    return [path("M-40-140C160-110 160 110-40 140C80 80 80-80-40-140Z",
+                 linear(tone.deep, tone.main, tone.pale, end=(100, 0)),
                  **_edged(tone)), path("M0-127C142-84 142 84 0 127C116 74 116-74 0-127Z", WHITE, line=0),
             stroke("M-30-100C52-56 52 56-30 100", tone.main, 5, 0.6)]
 
@@ -63,7 +76,8 @@ def crescent(tone):
 def swirl(tone):
     arm = [path("M8-12C40-70-10-122-84-92C-10-160 104-84 8-12Z", linear(tone.main, tone.deep), line=0),
            path("M36-56C52-104-4-128-60-108C-4-140 68-108 36-56Z", tone.pale, line=0)]
-    return [glow(0, 0, 110, tone.main, 0.6), [group(arm, rotate=turn) for turn in range(0, 360, 72)], glow(0, 0, 40, WHITE, 1)]
+    return [glow(0, 0, 110, tone.main, 0.6), [group(arm, rotate=turn) for turn in range(0, 360, 72)],
+            glow(0, 0, 40, WHITE, 1)]
 
 
 def sigil(tone):
@@ -114,17 +128,20 @@ def lance(tone):
 
 def shield(tone):
     return [glow(0, 0, 120, tone.main, 0.7),
-            path("M0-92Q36-68 72-68C76 20 50 68 0 96C-50 68-76 20-72-68Q-36-68 0-92Z", shade(tone.main, 0.3), ink=WHITE, line=8),
+            path("M0-92Q36-68 72-68C76 20 50 68 0 96C-50 68-76 20-72-68Q-36-68 0-92Z", shade(tone.main, 0.3), ink=WHITE,
+                 line=8),
             star(0, -2, 52, 24, tone.pale, 8, **_edged(tone)), circle(0, -2, 17, WHITE, **_edged(tone))]
 
 
 def black_moon(tone):
     return [glow(0, 0, 150, tone.main, 1), star(0, 0, 128, 92, tone.main, 16, line=0, opacity=0.8),
-            circle(0, 0, 94, tone.pale, line=0), circle(-3, 2, 88, radial(INK, INK, tone.deep), line=0), sparkle(66, -64, 38)]
+            circle(0, 0, 94, tone.pale, line=0), circle(-3, 2, 88, radial(INK, INK, tone.deep), line=0),
+            sparkle(66, -64, 38)]
 
 
 def meteor(tone):
-    return [flame(56, 0, 300, tone.deep, -90, tone.pale, False), circle(-6, 0, 52, shade("#6a3a44"), ink=tone.pale, line=7),
+    return [flame(56, 0, 300, tone.deep, -90, tone.pale, False),
+            circle(-6, 0, 52, shade("#6a3a44"), ink=tone.pale, line=7),
             stroke("M-40-18L-14-6L-4-34M-14-6L6 20L34 10M6 20L-6 42", tone.main, 6)]
 
 
@@ -144,13 +161,16 @@ def streak(tone):
 
 def soul(tone):
     return [path("M0-30C34-30 32 14 16 26Q4 34 8 50C-30 36-44-30 0-30Z", shade(tone.main, 0.5), line=3.5),
-            stroke("M-15-8L-6 1M-6-8L-15 1M6-8L15 1M15-8L6 1", INK, 3), ellipse(0, -42, 17, 5, None, ink=LIGHT.main, line=4)]
+            stroke("M-15-8L-6 1M-6-8L-15 1M6-8L15 1M15-8L6 1", INK, 3),
+            ellipse(0, -42, 17, 5, None, ink=LIGHT.main, line=4)]
 
 
 def barrier(tone):
-    cells = [polygon([polar(*centre, 40, turn) for turn in range(30, 390, 60)], None, ink=tone.pale, line=2.5, opacity=0.5)
+    cells = [polygon([polar(*centre, 40, turn) for turn in range(30, 390, 60)], None, ink=tone.pale, line=2.5,
+                     opacity=0.5)
              for centre in (polar(0, 0, 76, turn) for turn in range(0, 360, 60))]
-    return [circle(0, 0, 130, radial((0, tone.main, 0.05), (0.7, tone.main, 0.22), (1, tone.main, 0.75)), ink=tone.pale),
+    return [circle(0, 0, 130, radial((0, tone.main, 0.05), (0.7, tone.main, 0.22), (1, tone.main, 0.75)),
+                   ink=tone.pale),
             cells, shine(-62, -86, 32, 10, -36, 0.8)]
 
 
@@ -159,7 +179,8 @@ def arrow(tone):
 
 
 def rays(tone):
-    paint = radial((0, WHITE, 0.95), (0.35, tone.main, 0.75), (1, tone.main, 0), centre=(0, 0), radius=210, absolute=True)
+    paint = radial((0, WHITE, 0.95), (0.35, tone.main, 0.75), (1, tone.main, 0), centre=(0, 0), radius=210,
+                   absolute=True)
     return [polygon([(0, 0), polar(0, 0, 210, turn - width), polar(0, 0, 210, turn + width)], paint, line=0)
             for turn, width in zip(range(0, 360, 30), (9, 5) * 6)]
 
@@ -179,7 +200,8 @@ def stripes(tone):
 
 
 def skull(tone):
-    return [mirrored(0, path("M-28-26Q-70-28-62-72Q-48-48-16-44Z", shade(tone.main))), teeth((-22, 26), (22, 26), 4, 20),
+    return [mirrored(0, path("M-28-26Q-70-28-62-72Q-48-48-16-44Z", shade(tone.main))),
+            teeth((-22, 26), (22, 26), 4, 20),
             path("M0-46C52-46 54 10 26 18L24 30L-24 30L-26 18C-54 10-52-46 0-46Z", shade(BONE)),
             mirrored(0, path("M-32-16L-7-4C-10 14-36 10-32-16Z", INK, line=0), circle(-19, -1, 4, tone.main, line=0)),
             path("M0 8L5 19L-5 19Z", INK, line=0)]

@@ -18,14 +18,14 @@ def _bursts():
         effect.show(art.rays, 0, 1, scale=(0.3, 1.35), rot=(0, -40))
         effect.show(art.halo, 0, 0.45, scale=(1.5, 3.2), solid=0.2)
         for start, tone in (0, LIGHT), (0.12, DARK):
-            effect.show(art.ring, start, 0.55, tone, scale=(0.3, 2.3), solid=0.2)
+            effect.show(art.shock, start, 0.45, tone, scale=(0.3, 2.3), solid=0.2)
         effect.burst(art.spark, 10, 280, life=0.5, size=1.4)
         for start, tone in (0, LIGHT), (0.06, WATER), (0.12, DARK):
             effect.burst(art.pip, 5, 240, start, 0.9, tone=tone)
         effect.burst(art.twinkle, 8, 190, 0.2, 0.9, 1.3)
     with Effect("claim", LIGHT) as effect:
         effect.show(art.halo, 0, 0.3, scale=(0.6, 1.4))
-        effect.show(art.ring, 0, 0.4, scale=(0.2, 0.8), solid=0.3)
+        effect.show(art.shock, 0, 0.35, scale=(0.2, 0.8), solid=0.3)
         effect.burst(art.pip, 6, 90, life=0.55, size=0.7)
         effect.burst(art.twinkle, 5, 70, 0.1, 0.55)
 
@@ -35,12 +35,13 @@ def _loops():
         for phase in 0, 0.5:
             effect.cycle(art.ring, phase, y=(-64, 60), sx=(0.9, 0.6), sy=(0.24, 0.16), alpha=(0, 1, 0.6, 0))
         for index in range(10):
-            effect.cycle((art.twinkle, art.twinkle, art.arrow)[index % 3], index * 3 % 10 / 10, (WATER, LIGHT)[index % 2],
+            effect.cycle((art.twinkle, art.twinkle, art.arrow)[index % 3], index * 3 % 10 / 10,
+                         (WATER, LIGHT)[index % 2],
                          x=index * 18 - 81, y=(-70, 100), scale=(0.3, 0.75, 0.4), alpha=(0, 1, 1, 0))
     with Effect("charge", LIGHT, loop=0.7) as effect:
         effect.hold(art.halo, scale=wave(0.7, 0.25, around=1.5, cycles=2), alpha=0.6)
         for phase in 0, 0.5:
-            effect.cycle(art.ring, phase, scale=(1.8, 1.3, 0.3), alpha=(0, 0.8, 0))
+            effect.cycle(art.shock, phase, scale=(1.8, 1.3, 0.3), alpha=(0, 0.8, 0))
         effect.stream_in(art.spark, 12, 220)
         effect.stream_in(art.twinkle, 6, 170)
     with Effect("shine", LIGHT, loop=3) as effect:

@@ -19,7 +19,7 @@ def _focus(effect, until, mote):
     """How every cast begins: the element's motes fly in to the caster."""
     _shockwave(effect, size=1.2)
     effect.gather(mote, 8, 150, until)
-    effect.show(art.twinkle, until * 0.5, until * 0.5 + 0.1, x=36, y=16, scale=(0.5, 2.4, 0), rot=(0, 90))
+    effect.show(art.flare, until * 0.5, until * 0.5 + 0.1, x=36, y=16, scale=(0.2, 1, 0), rot=(0, 90))
 
 
 def _invoke(effect, until):
@@ -36,9 +36,11 @@ def crescent_cut(cast, hit, until):
 
 
 def night_wheel(cast, hit, until):
-    cast.show(art.swirl, 0.08, until, ease="inQuad", x=(0, TARGET - 60), rot=(0, -500), scale=(0.4, 0.9), solid=0.8)
+    cast.show(art.swirl, 0.08, until - 0.06, ease="inQuad", x=(0, TARGET - 60), rot=(0, -500), scale=(0.4, 0.9),
+              solid=0.9)
     for blade in range(3):
-        hit.show(art.crescent, 0, 0.55, ease="linear", rot=(blade * 120, blade * 120 - 760), scale=(0.85, 1.15), solid=0.7)
+        hit.show(art.crescent, 0, 0.55, ease="linear", rot=(blade * 120, blade * 120 - 760), scale=(0.85, 1.15),
+                 solid=0.7)
     for start in 0, 0.14, 0.28:
         hit.burst(art.spark, 5, 200, start)
     impact(hit, 0.9, 0.3)
@@ -94,14 +96,16 @@ def fire_whirl(cast, hit, until):
                  sx=(0.4, 0.8 + level * 0.24), sy=0.26 + level * 0.04, rot=(-8, 8, -8, 6), solid=0.7)
     for index in range(10):
         side = 1 if index % 2 else -1
-        hit.show(art.blaze, index * 0.03, 0.48, ease="inOutSine", x=(side * 60, -side * 100, side * 130), y=(GROUND, 110),
+        hit.show(art.blaze, index * 0.03, 0.48, ease="inOutSine", x=(side * 60, -side * 100, side * 130),
+                 y=(GROUND, 110),
                  rot=(-side * 40, side * 40, -side * 40), scale=(0.5, 0.85, 0.4), solid=0.7)
     impact(hit, 1, 0.36)
 
 
 def meteor_fall(cast, hit, until):
     _invoke(cast, until)
-    cast.show(art.meteor, until - 0.26, 0.28, ease="inQuad", x=(-40, TARGET), y=(SKY + 120, 0), rot=-62, solid=0.95)
+    cast.show(art.meteor, until - 0.26, 0.28, ease="inQuad", x=(-40, TARGET), y=(SKY + 120, 0), rot=-62,
+              solid=0.95)
     hit.burst(art.puff, 7, 170, 0.14, 0.7, 1.5, (0, 180), (0, -50))
     for start in 0, 0.14:
         _shockwave(hit, start, 2.7)
@@ -120,7 +124,7 @@ def sun_pierce(cast, hit, until):
 
 
 def shield_of_dawn(cast, hit, until):
-    cast.show(art.shield, 0.06, until, x=(40, 70, TARGET - 70), scale=(0.2, 0.7), solid=0.85)
+    cast.show(art.shield, 0.04, until - 0.02, x=(40, 70, TARGET - 70), scale=(0.2, 0.7), solid=0.85)
     hit.show(art.rays, 0, 0.5, scale=(0.4, 1.15), rot=(0, 24))
     impact(hit, 1.2)
     hit.show(art.shield, 0, 0.42, x=(-60, -10), scale=(0.8, 1.3))
@@ -132,7 +136,7 @@ def starlight_flurry(cast, hit, until):
     for index, y in enumerate((10, 62, -44, 36, -18, 76, 0)):
         start = index * 0.07
         hit.show(art.lance, start, 0.2, x=(-90, 80), y=(y * 0.4, y), rot=y / 5, solid=0.6)
-        hit.show(art.twinkle, start + 0.03, 0.24, x=index % 3 * 26 - 10, y=y, scale=(1, 2.6, 0))
+        hit.show(art.flare, start + 0.03, 0.24, x=index % 3 * 26 - 10, y=y, scale=(0.4, 1.1, 0))
     hit.burst(art.pip, 7, 190, 0.42, 0.45)
     impact(hit, 1, 0.42)
 
@@ -152,10 +156,11 @@ def daybreak(cast, hit, until):
 def bubble_shot(cast, hit, until):
     for index, y in enumerate((10, 56, -34)):
         start = index * 0.07
-        cast.show(art.bubble, until - 0.18 + start, 0.2, ease="linear", x=(60, TARGET - 20), y=(24, y), scale=(0.5, 1.2),
+        cast.show(art.bubble, until - 0.18 + start, 0.2, ease="linear", x=(60, TARGET - 20), y=(24, y),
+                  scale=(0.5, 1.2),
                   solid=0.9)
         hit.show(art.bubble, start, 0.16, y=y, scale=(1.2, 2.3), solid=0.6)
-        hit.show(art.ring, start + 0.08, 0.26, y=y, scale=(0.5, 1))
+        hit.show(art.shock, start + 0.08, 0.26, y=y, scale=(0.5, 1))
         hit.burst(art.droplet, 6, 135, start + 0.08, at=(0, y))
     hit.burst(art.bubble, 6, 170, 0.2, 0.55, 0.5, (20, 160))
 
@@ -167,7 +172,7 @@ def frost_spire(cast, hit, until):
     _shockwave(hit)
     for x, size in (-96, 0.6), (96, 0.65), (-54, 1.05), (56, 1.15), (0, 1.7):
         hit.show(art.shard, abs(x) / 1200, 0.55, x=x, y=GROUND - 8, rot=-x / 3.2, sx=size * 0.9,
-                 sy=(0.1, size * 1.08, size, size), solid=0.7)
+                 sy=(size / 2, size * 1.08, size, size), solid=0.7)
     hit.burst(art.shard, 8, 200, 0.4, 0.35, 0.25)
     hit.burst(art.twinkle, 7, 200, 0.05, 0.6, arc=(0, 180), tone=PLAIN)
 
@@ -178,13 +183,15 @@ def whirlpool(cast, hit, until):
     for start in 0, 0.15, 0.3:
         hit.burst(art.droplet, 6, 210, start + 0.05)
     hit.burst(art.bubble, 7, 180, 0.35, 0.5, 0.6)
-    hit.show(art.ring, 0.45, 0.3, scale=(1, 1.8))
+    hit.show(art.shock, 0.45, 0.3, scale=(1, 1.8))
 
 
 def great_tide(cast, hit, until):
     _invoke(cast, until)
-    cast.show(art.breaker, until - 0.3, 0.32, ease="inQuad", x=(-60, TARGET - 130), y=GROUND - 10, scale=(0.3, 1), solid=0.95)
-    hit.show(art.breaker, 0, 0.6, ease="linear", x=(-130, 110), y=GROUND - 10, sx=(1, 1.25), sy=(1, 1.3, 0.6), solid=0.7)
+    cast.show(art.breaker, until - 0.3, 0.32, ease="inQuad", x=(-60, TARGET - 130), y=GROUND - 10, scale=(0.3, 1),
+              solid=0.95)
+    hit.show(art.breaker, 0, 0.6, ease="linear", x=(-130, 110), y=GROUND - 10, sx=(1, 1.25), sy=(1, 1.3, 0.6),
+             solid=0.7)
     for start in 0.05, 0.3:
         _shockwave(hit, start, 2.4)
         hit.spray(art.droplet, 8, 330, start, size=1.3)

@@ -88,6 +88,15 @@ def flame(x, y, size, colour=FIRE, rotate=0, core=YELLOW, outline=True):
         path("M0-2C-22-2-22-24-12-34Q-6-28 2-56C8-40 20-32 18-18Q16-2 0-2Z", linear(core, lighter(core, 0.8)), line=0)])
 
 
+def breath(x, y, size, colour=FIRE, core=YELLOW):
+    """A jet that widens to the right of (x, y)."""
+    def jet(paint, scale):
+        return group(path("M0 0Q30-10 52-26Q66-40 84-32L76-24Q96-26 104-12L94-8Q110 2 102 16L92 12Q94 32 72 34L76 24"
+                          "Q54 30 40 16Q22 6 0 0Z", paint, line=0), scale=scale)
+
+    return group(jet(colour, 1), jet(core, (0.8, 0.66)), jet(WHITE, (0.52, 0.34)), x=x, y=y, scale=size / 100)
+
+
 def crystal(x, y, size, colour=ICE, rotate=0):
     corners = [(-15, 4), (-23, -66), (0, -100), (23, -66), (15, 4)]
     return _placed(x, y, size, rotate, lambda line: [

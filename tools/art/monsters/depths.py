@@ -1,8 +1,8 @@
 """Small creatures of caves, ice and sea, drawn about x = 150 on ground at y = 300."""
 
-from monsters.anatomy import (BONE, FIRE, ICE, ball, bat_wing, blush, crown, crystal, flame, fluff, form, gem, grin,
-                              leaf, limb, patch, paw, shag, smile, spots, teeth)
-from monsters.eyes import cross, eyes, fierce, staring, sweet
+from monsters.anatomy import (BONE, ICE, ball, bat_wing, blush, breath, crown, crystal, flame, fluff, form, gem, grin,
+                              leaf, limb, patch, paw, shag, smile, spots)
+from monsters.eyes import eyes, fierce, staring, sweet
 from monsters.figure import Figure, Piece, feet, reflected
 from svg import (BLUE, GOLD, INK, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, WHITE, YELLOW, circle, darker, ellipse, glow,
                  group, lighter, mirrored, path, rect, shade, shine, sparkle, star, stroke, tube)
@@ -13,12 +13,14 @@ def bat(fur, skin, look, crest):
     return Figure("swoop", "flying", [
         Piece("wing_far", (188, 160), reflected(150, wing), sway=-24, beats=4, swing=(40, -30)),
         Piece("wing", (112, 160), wing, sway=24, beats=4, swing=(-40, 30)),
-        Piece("toes", (150, 206), mirrored(150, limb(darker(fur), (130, 204, 8), (126, 228, 7), (134, 242, 0))), sway=8),
-        Piece("body", (150, 170), mirrored(152, form("M100 136Q76 90 92 48Q132 68 144 110Z", fur),
+        Piece("toes", (150, 206), mirrored(150, limb(darker(fur), (130, 204, 8), (126, 228, 7), (134, 242, 0))),
+              sway=8),
+        Piece("body", (150, 170)),
+        Piece("head", (150, 170), mirrored(152, form("M100 136Q76 90 92 48Q132 68 144 110Z", fur),
                                            patch("M108 118Q94 92 100 70Q122 84 128 108Z", skin)),
               crest, ball(152, 158, 62, 58, fur), shag(156, 206, 24, 11, lighter(fur, 0.55), 7, line=4),
               shine(124, 120, 14, 6, opacity=0.35), grin(164, 174, 17), ellipse(165, 165, 6, 4, PINK, line=3)),
-        eyes(look, GOLD, 1.1, (138, 148), (188, 147))])
+        eyes(look, GOLD, 1.1, (138, 148), (188, 147), on="head")])
 
 
 def crab(colour, shell):
@@ -47,7 +49,8 @@ def crab(colour, shell):
 
 def conch():
     return [form("M72 220C40 170 60 110 76 64C120 92 180 140 186 210Z", "#ffc9b8"),
-            stroke("M58 160Q110 176 150 132M62 116Q92 124 112 94", "#d9707e", 5), star(102, 190, 17, 8, ORANGE, line=3.5)]
+            stroke("M58 160Q110 176 150 132M62 116Q92 124 112 94", "#d9707e", 5),
+            star(102, 190, 17, 8, ORANGE, line=3.5)]
 
 
 def pyramid():
@@ -58,7 +61,8 @@ def pyramid():
 
 def spider(colour, leg_colour, back, iris):
     def legs(*feet_at):
-        return [[limb(leg_colour, (knee, 204, 9), (x, 250, 8), (x, 299, 0)), tube(f"M{hip} 246L{knee} 206", leg_colour, 9),
+        return [[limb(leg_colour, (knee, 204, 9), (x, 250, 8), (x, 299, 0)),
+                 tube(f"M{hip} 246L{knee} 206", leg_colour, 9),
                  ball(knee, 204, 10, 10, lighter(colour, 0.2), line=4)] for hip, knee, x in feet_at]
 
     return Figure("lunge", "walking", [
@@ -77,8 +81,9 @@ def spider_back():
 
 
 def clockwork_back():
-    return [tube("M84 100L68 68", STEEL, 8), group(mirrored(0, ball(-18, 0, 18, 14, STEEL), circle(-20, 0, 5, INK, line=0)),
-                                                  x=64, y=60, rotate=-26),
+    return [tube("M84 100L68 68", STEEL, 8),
+            group(mirrored(0, ball(-18, 0, 18, 14, STEEL), circle(-20, 0, 5, INK, line=0)),
+                  x=64, y=60, rotate=-26),
             ball(106, 152, 70, 66, "#e0a238"), circle(104, 148, 44, shade(BONE, 0.1)),
             star(104, 148, 38, 33, "#c99858", 12, line=0), circle(104, 148, 31, BONE, line=0),
             stroke("M104 122L104 148L122 158"), circle(104, 148, 5, RED, line=3)]
@@ -91,12 +96,14 @@ def snail(skin, shell, growth):
         Piece("feelers", (220, 160), tube("M206 160Q196 130 188 116M234 160Q242 130 254 118", skin, 7, 4),
               ball(186, 110, 11, 11, shell, line=4), ball(257, 112, 11, 11, shell, line=4), on="head", sway=8,
               swing=(20, -20)),
-        Piece("head", (212, 268), form("M176 266C180 236 168 220 170 196C174 134 272 136 272 198C272 228 244 238 246 272",
-                                       skin), smile(232, 212, 9), blush((192, 214)), shine(198, 166, 11, 5), sway=4,
+        Piece("head", (212, 268),
+              form("M176 266C180 236 168 220 170 196C174 134 272 136 272 198C272 228 244 238 246 272",
+                   skin), smile(232, 212, 9), blush((192, 214)), shine(198, 166, 11, 5), sway=4,
               swing=(16, -26)),
         eyes(sweet, darker(shell, 0.1), 0.95, (208, 194), (250, 192), on="head"),
         Piece("shell", (116, 262), growth, ball(108, 200, 76, 72, shell),
-              stroke("M176 230C130 284 52 244 62 192C72 142 148 146 148 196C148 230 98 234 94 204C92 184 118 182 120 198",
+              stroke("M176 230C130 284 52 244 62 192C72 142 148 146 148 196C148 230 98 234 94 204"
+                     "C92 184 118 182 120 198",
                      darker(shell, 0.5), 5), shine(76, 156, 18, 6, -38), sway=3, swing=(8, -12))], face="body")
 
 
@@ -137,7 +144,8 @@ def jelly(colour, frill, emblem):
 
     return Figure("cast", "flying", [
         [tentacle(index, x) for index, x in enumerate((94, 122, 150, 178, 206))],
-        Piece("body", (150, 160), fluff(150, 164, 82, 15, frill, 12),
+        Piece("body", (150, 160), [ball(x, 168 - abs(x - 150) ** 2 / 500, 18, 17, frill, line=4)
+                                   for x in (75, 225, 105, 195, 135, 165)],
               form("M62 150C50 20 250 20 238 150Q150 176 62 150Z", colour), shine(104, 82, 24, 9, -38, 0.75),
               spots(WHITE, (84, 128, 7), (98, 144, 4), (214, 96, 5), opacity=0.5), emblem, smile(174, 138, 9),
               blush((124, 140), (218, 136))),
@@ -155,11 +163,13 @@ def whelp():
               ellipse(166, 218, 24, 30, shade(BONE, 0.1), line=0), stroke("M148 210L186 210M148 228L184 228", GOLD, 3),
               paw(134, 270, 21, skin, BONE), limb(skin, (136, 200, 9), (152, 214, 10), line=4)),
         Piece("head", (160, 176), limb(BONE, (186, 86, 10), (182, 62, 7), (168, 44, 0)), leaf(122, 138, 46, GOLD, -76),
-              form("M170 76C208 76 224 98 228 116C264 118 264 176 214 180C150 190 112 174 112 130C112 96 138 76 170 76Z",
+              form("M170 76C208 76 224 98 228 116C264 118 264 176 214 180C150 190 112 174 112 130"
+                   "C112 96 138 76 170 76Z",
                    skin), limb(BONE, (142, 94, 12), (126, 68, 9), (104, 56, 0)), grin(210, 154, 16),
               spots(INK, (230, 134, 3), (243, 132, 2.5)), blush((148, 156)), shine(168, 90, 14, 5, -6), sway=4,
               swing=(22, -14)),
-        eyes(sweet, TEAL, 1.15, (168, 130), (211, 120), on="head")])
+        eyes(sweet, TEAL, 1.15, (168, 130), (211, 120), on="head"),
+        Piece("blast", (228, 164), breath(228, 164, 120), on="head")])
 
 
 def figures():

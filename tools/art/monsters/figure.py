@@ -10,6 +10,9 @@ LARGE = (220, 440)
 
 FACE_SIZE = 128
 
+# Pieces that only a clip brings out: the eyes screwed up in pain, and what an attack breathes or throws.
+HIDDEN = {"wince", "blast"}
+
 
 class Piece:
     """Shapes that turn about `joint` and are carried by the piece named `on`.
@@ -61,19 +64,19 @@ def build(figure, folder, ground):
     """Writes the figure's pictures and returns its model, rigged but without clips."""
     model = Model(folder=folder)
     rig = model.rig()
-    left, _, right, _ = bounds([piece.shapes for piece in figure.pieces])
+    left, _, right, _ = bounds([piece.shapes for piece in figure.pieces if piece.name not in HIDDEN])
     rig.shadow(round((right - left) * (0.24 if figure.gait == "flying" else 0.4)))
     rig.piece("root")
     for piece in figure.carried_by("root"):
         joint = piece.joint[0] - ground[0], piece.joint[1] - ground[1]
         shapes = piece.shapes and group(piece.shapes, x=-ground[0], y=-ground[1])
         rig.piece(piece.name, piece.on, joint, shapes, order=figure.pieces.index(piece),
-                  alpha=0 if piece.name == "wince" else None)
+                  alpha=0 if piece.name in HIDDEN else None)
     return model
 
 
 def write_face(name, figure):
-    shown = {figure.face, *(piece.name for piece in figure.carried_by(figure.face))} - {"wince"}
+    shown = {figure.face, *(piece.name for piece in figure.carried_by(figure.face))} - HIDDEN
     shapes = [piece.shapes for piece in figure.pieces if piece.name in shown]
     left, top, right, bottom = bounds(shapes)
     scale = FACE_SIZE / max(right - left, bottom - top)

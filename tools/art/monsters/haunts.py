@@ -1,11 +1,10 @@
 """Small creatures of ruins and halls, drawn about x = 150 on ground at y = 300."""
 
-from monsters.anatomy import (BONE, MAW, TONGUE, ball, bat_wing, blush, flame, form, gem, grin, leaf, limb, patch, paw,
-                              teeth)
+from monsters.anatomy import BONE, MAW, TONGUE, ball, bat_wing, blush, flame, form, gem, grin, leaf, limb, paw, teeth
 from monsters.eyes import burning, cross, eyes, fierce, staring, sweet
 from monsters.figure import Figure, Piece, feet
-from svg import (GOLD, INK, ORANGE, RED, STEEL, VIOLET, WOOD, YELLOW, circle, darker, ellipse, glow, lighter, path, rect,
-                 shade, shine, stroke, tube)
+from svg import (GOLD, INK, ORANGE, RED, STEEL, VIOLET, WOOD, YELLOW, circle, darker, ellipse, glow, lighter, path,
+                 rect, shade, shine, stroke, tube)
 
 
 def ghost(sheet, look, iris, topper, carried):
@@ -13,7 +12,8 @@ def ghost(sheet, look, iris, topper, carried):
         Piece("arm_far", (206, 170), carried, limb(sheet, (200, 172, 15), (232, 172, 12), (252, 160, 8)), sway=7,
               swing=(-24, 44)),
         Piece("body", (150, 170), form("M156 62C210 62 228 110 222 160C218 210 204 244 180 258Q168 240 152 262Q132 244 "
-                                       "112 262C80 264 44 246 32 212C62 228 84 214 84 170C82 110 100 62 156 62Z", sheet),
+                                       "112 262C80 264 44 246 32 212C62 228 84 214 84 170C82 110 100 62 156 62Z",
+                                       sheet),
               shine(122, 90, 18, 7, -38, 0.8), grin(176, 156, 18, look is not sweet), blush((124, 158), (210, 154))),
         eyes(look, iris, 1.2, (146, 130), (196, 128)),
         Piece("topper", (154, 72), topper, sway=5, beats=2, swing=(10, -14)),
@@ -56,6 +56,7 @@ def imp(skin, cloth, weapon, hood):
 def mimic(wood, metal, gaze, hoard):
     return Figure("bite", "squishy", [
         feet((96, 300), (204, 300), lambda x, y: paw(x, y, 24, metal, BONE)),
+        Piece("palate", (70, 200), path("M66 190L226 140Q222 200 206 236L80 214Z", MAW), on="lid"),
         Piece("throat", (70, 200), path("M66 206L76 168L222 140Q206 176 226 206Z", MAW), hoard),
         Piece("body", (150, 290), teeth((84, 204), (234, 204), 6, -23), form("M60 204L240 204L232 284L68 284Z", wood),
               stroke("M70 234L232 234M72 260L230 260", darker(wood, 0.45), 3),
@@ -67,15 +68,19 @@ def mimic(wood, metal, gaze, hoard):
         Piece("lid", (62, 196), teeth((92, 178), (238, 142), 6, 25),
               form("M58 184C30 104 90 84 130 76C180 62 226 66 240 138Z", wood),
               stroke("M70 124Q130 92 212 92", darker(wood, 0.45), 3),
-              limb(metal, (66, 176, 10), (60, 132, 10), (82, 96, 9)), limb(metal, (230, 136, 9), (218, 100, 9), (198, 76, 8)),
+              limb(metal, (66, 176, 10), (60, 132, 10), (82, 96, 9)),
+              limb(metal, (230, 136, 9), (218, 100, 9), (198, 76, 8)),
               limb(metal, (58, 186, 8), (150, 164, 8), (242, 140, 8)), sway=5, beats=2, swing=(26, -17)),
         gaze])
 
 
 def figures():
-    fork = [tube("M228 286L242 130", WOOD, 6, 4), tube("M220 100Q218 136 242 136Q266 138 268 104M242 136L246 90", GOLD, 6, 4),
-            [path(f"M{x - 9} {y}L{x + 1} {y - 22}L{x + 9} {y}Z", GOLD, line=4) for x, y in ((220, 104), (246, 92), (268, 108))]]
-    scythe = [tube("M228 286L246 92", "#6a5a8e", 6, 4), form("M240 88C280 72 320 104 322 154C302 124 274 114 240 118Z", STEEL),
+    fork = [tube("M228 286L242 130", WOOD, 6, 4),
+            tube("M220 100Q218 136 242 136Q266 138 268 104M242 136L246 90", GOLD, 6, 4),
+            [path(f"M{x - 9} {y}L{x + 1} {y - 22}L{x + 9} {y}Z", GOLD, line=4)
+             for x, y in ((220, 104), (246, 92), (268, 108))]]
+    scythe = [tube("M228 286L246 92", "#6a5a8e", 6, 4),
+              form("M240 88C280 72 320 104 322 154C302 124 274 114 240 118Z", STEEL),
               gem(244, 102, 9, VIOLET)]
     coins = [circle(x, y, 13, shade(GOLD, 0.4), line=3) for x, y in ((108, 194), (130, 186), (152, 192))]
     bow = [leaf(132, 72, 40, VIOLET, -76, 46), leaf(132, 72, 40, VIOLET, 36, 46), ball(132, 72, 9, 9, lighter(VIOLET))]

@@ -1,6 +1,6 @@
 """Bosses in armour and robes, drawn about x = 220 on ground at y = 440."""
 
-from monsters.anatomy import (BONE, ball, fan, feathered_wing, flame, form, gem, limb, patch, paw, teeth)
+from monsters.anatomy import BONE, ball, fan, feathered_wing, flame, form, gem, limb, patch, paw, teeth
 from monsters.eyes import burning, eyes
 from monsters.figure import Figure, Piece, feet, reflected
 from svg import (BLUE, GOLD, INK, RED, STEEL, VIOLET, WHITE, YELLOW, circle, darker, ellipse, glow, group, lighter,
@@ -43,14 +43,16 @@ def knight(plate, trim, cloth, light, back, crest, emblem):
 def lich(robe, trim, light, mask, hat, staff_top, orb, aura):
     return Figure("cast", "flying", [
         Piece("aura", (222, 160), aura, pulse=0.05),
-        Piece("cloak", (220, 200), form("M150 196C100 260 90 330 40 378Q84 384 100 366Q104 398 84 420Q130 414 150 388L290 380"
-                                        "Q310 404 342 400C320 330 320 260 290 196Z", darker(robe, 0.3)), sway=3, swing=(-6, -10)),
+        Piece("cloak", (220, 200),
+              form("M150 196C100 260 90 330 40 378Q84 384 100 366Q104 398 84 420Q130 414 150 388L290 380"
+                   "Q310 404 342 400C320 330 320 260 290 196Z", darker(robe, 0.3)), sway=3, swing=(-6, -10)),
         Piece("arm_far", (280, 226), tube("M356 400L372 130", darker(trim, 0.35), 9), staff_top,
               form("M270 204Q310 240 348 236L344 312Q290 300 266 260Z", robe), stroke("M342 242L338 304", trim, 7),
-              ball(362, 256, 17, 19, BONE), stroke("M364 250L376 250M364 262L376 262", INK, 3), sway=4, swing=(20, -36)),
+              ball(362, 256, 17, 19, BONE), stroke("M364 250L376 250M364 262L376 262", INK, 3), sway=4,
+              swing=(20, -36)),
         Piece("body", (222, 260), mirrored(222, form("M200 220Q130 200 112 122Q160 138 196 160Z", trim)),
-              form("M172 196L274 196C290 270 292 340 306 396Q280 392 268 376Q256 408 232 420Q212 402 206 380Q180 408 138 404"
-                   "C160 340 152 270 172 196Z", robe),
+              form("M172 196L274 196C290 270 292 340 306 396Q280 392 268 376Q256 408 232 420Q212 402 206 380"
+                   "Q180 408 138 404C160 340 152 270 172 196Z", robe),
               form("M208 214L250 214L258 346L232 378L204 346Z", darker(robe, 0.4), ink=trim),
               sparkle(231, 296, 17, trim), sparkle(231, 336, 10, trim),
               form("M150 226Q164 190 222 190Q282 190 296 226Q262 228 228 254Q190 228 150 226Z", lighter(robe, 0.15)),
@@ -58,14 +60,18 @@ def lich(robe, trim, light, mask, hat, staff_top, orb, aura):
         Piece("head", (224, 200), ball(224, 152, 62, 58, robe), ellipse(234, 158, 46, 44, INK), mask, hat, sway=3,
               swing=(8, -10)),
         eyes(burning, light, 0.95, (214, 156), (256, 156), on="head"),
-        Piece("arm", (168, 226), form("M174 214Q136 250 98 250L108 322Q164 308 184 262Z", robe), stroke("M105 256L113 314", trim, 7),
-              [limb(BONE, (100, 274, 8), (x + 4, 266, 6), (x, 244, 0), line=4) for x in (58, 74, 92)], sway=-5, swing=(-24, 20)),
-        Piece("orb", (72, 226), glow(72, 204, 54, light), orb, on="arm", bob=8, pulse=0.08, beats=2)])
+        Piece("arm", (168, 226), form("M174 214Q136 250 98 250L108 322Q164 308 184 262Z", robe),
+              stroke("M105 256L113 314", trim, 7),
+              [limb(BONE, (100, 274, 8), (x + 4, 266, 6), (x, 244, 0), line=4) for x in (58, 74, 92)], sway=-5,
+              swing=(-24, 20)),
+        Piece("orb", (72, 226), glow(72, 204, 54, light), orb, on="arm", bob=8, pulse=0.08, beats=2),
+        Piece("blast", (380, 110), glow(380, 110, 110, light, 1), sparkle(380, 110, 90), on="arm_far")])
 
 
 def hollow_knight():
-    cape = Piece("cape", (200, 210), form("M170 200C100 240 70 330 30 392L74 380L74 418L116 394L134 426L170 398L270 390L280 204Z",
-                                          "#7a2450"), sway=3, swing=(4, -14))
+    cape = Piece("cape", (200, 210),
+                 form("M170 200C100 240 70 330 30 392L74 380L74 418L116 394L134 426L170 398L270 390L280 204Z",
+                      "#7a2450"), sway=3, swing=(4, -14))
     horns = [flame(222, 96, 84, VIOLET, -16, "#f0c8ff"),
              mirrored(226, limb(BONE, (176, 124, 17), (134, 104, 15), (122, 62, 10), (146, 24, 0)))]
     skull = [ball(134, 300, 23, 21, BONE, line=4), teeth((119, 317), (149, 317), 3, 18),
@@ -85,23 +91,28 @@ def dawn_paladin():
 def snuffer():
     brass = "#c9a05a"
     skull = [form("M196 134L276 134C284 170 266 176 262 196L210 196C206 176 188 170 196 134Z", BONE, line=4),
-             [ellipse(x, 157, 16, 14, INK, line=0) for x in (214, 256)], stroke("M222 184L222 195M236 184L236 195M249 184L249 195", INK, 3)]
+             [ellipse(x, 157, 16, 14, INK, line=0) for x in (214, 256)],
+             stroke("M222 184L222 195M236 184L236 195M249 184L249 195", INK, 3)]
     hat = [circle(208, 22, 11, None, ink=brass, line=6), form("M158 122Q192 86 208 30Q246 84 292 118Z", "#5d5684"),
            limb(brass, (154, 126, 8), (224, 128, 9), (296, 120, 8)), gem(224, 92, 10, VIOLET)]
-    bell = [tube("M372 134C372 76 410 74 412 104", brass, 7), form("M386 156Q402 132 412 100Q422 132 438 156Q412 166 386 156Z", brass),
+    bell = [tube("M372 134C372 76 410 74 412 104", brass, 7),
+            form("M386 156Q402 132 412 100Q422 132 438 156Q412 166 386 156Z", brass),
             stroke("M412 170Q398 186 412 198Q424 210 410 226", "#b8aed8", 6, 0.7)]
     smoke = [glow(222, 170, 160, "#5a2ca0", 0.7),
-             [[rect(x - 8, y, 16, 38, shade(BONE), 4, line=4), stroke(f"M{x} {y}Q{x - 12} {y - 14} {x} {y - 24}Q{x + 9} {y - 32} {x} {y - 42}",
-                                                                      "#cfc6ec", 4)] for x, y in ((78, 104), (130, 58), (314, 60))]]
+             [[rect(x - 8, y, 16, 38, shade(BONE), 4, line=4),
+               stroke(f"M{x} {y}Q{x - 12} {y - 14} {x} {y - 24}Q{x + 9} {y - 32} {x} {y - 42}",
+                      "#cfc6ec", 4)] for x, y in ((78, 104), (130, 58), (314, 60))]]
     return lich("#453478", brass, "#c07aff", skull, hat, bell, flame(72, 232, 70, "#7a3ce0", 0, "#f0c8ff"), smoke)
 
 
 def star_oracle():
     mask = [form("M194 130L278 130C284 176 256 200 238 202C216 200 188 176 194 130Z", "#ffd978", line=4),
-            [ellipse(x, 157, 16, 12, "#26307a", line=0) for x in (214, 256)], stroke("M228 186Q237 191 246 186", INK, 3)]
+            [ellipse(x, 157, 16, 12, "#26307a", line=0) for x in (214, 256)],
+            stroke("M228 186Q237 191 246 186", INK, 3)]
     hat = [fan(226, 124, GOLD, -66, 22, 66, 74, 82, 92, 82, 74, 66, width=18, tip=WHITE),
            limb(GOLD, (168, 132, 7), (226, 120, 9), (286, 130, 7)), star(228, 112, 22, 10, shade(BLUE), line=4)]
-    moon = [glow(374, 104, 60, YELLOW), form("M366 62C318 76 330 146 382 140Q408 134 414 110C380 132 346 100 366 62Z", GOLD),
+    moon = [glow(374, 104, 60, YELLOW),
+            form("M366 62C318 76 330 146 382 140Q408 134 414 110C380 132 346 100 366 62Z", GOLD),
             star(388, 90, 18, 8, WHITE, line=3)]
     halo = [glow(222, 150, 150, YELLOW, 0.55), circle(222, 150, 122, None, ink=GOLD, line=5),
             [star(*polar(222, 150, 122, turn), 17, 8, shade(YELLOW), line=3.5) for turn in (-90, -60, -30, 30, 60, 90)]]

@@ -83,6 +83,8 @@ def attack(model, figure, name, style):
     for piece in figure.pieces:
         if piece.swing:
             clip.track(piece.name, rot=_blow(*piece.swing))
+        if piece.name == "blast":
+            clip.track("blast", alpha="0:0 0.4:1:step 0.64:1 0.8:0", scale="0.4:0.15 0.52:1:outQuad 0.8:1.2")
 
 
 def attacked(model, figure):

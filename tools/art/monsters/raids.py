@@ -1,12 +1,12 @@
 """The five raid bosses, drawn about x = 220 on ground at y = 440, and the town's training dummy."""
 
-from monsters.anatomy import (BONE, MAW, ball, bat_wing, blush, crown, fan, flame, fluff, form, gem, limb, patch, paw, shag,
-                              spots, teeth)
+from monsters.anatomy import (BONE, MAW, ball, bat_wing, blush, breath, crown, fan, flame, fluff, form, gem, limb,
+                              patch, paw, shag, spots, teeth)
 from monsters.beasts import beast_head, snout
 from monsters.eyes import cross, eyes, fierce, staring, sweet
 from monsters.figure import Figure, Piece, feet, reflected
-from svg import (GOLD, GREEN, INK, LEATHER, ORANGE, RED, STEEL, VIOLET, WHITE, WOOD, YELLOW, circle, darker, ellipse, glow,
-                 group, lighter, path, polar, polygon, rect, shade, shine, star, stroke, tube)
+from svg import (GOLD, GREEN, INK, LEATHER, ORANGE, RED, STEEL, VIOLET, WHITE, WOOD, YELLOW, circle, darker, ellipse,
+                 glow, group, lighter, path, polar, polygon, rect, shade, shine, star, stroke, tube)
 
 
 def boar_king():
@@ -28,7 +28,8 @@ def boar_king():
               shag(284, 270, 76, 80, "#6e4444", 12), limb(BONE, (390, 322, 14), (428, 290, 12), (424, 226, 0)),
               ball(308, 266, 82, 84, hide), form("M262 206Q222 166 192 176Q200 224 244 240Z", hide),
               patch("M246 212Q224 190 208 188Q216 214 238 224Z", "#f0a0a0"),
-              form("M316 272L384 262L390 330Q340 356 296 330Z", lighter(hide, 0.12), line=0), ball(378, 296, 34, 36, "#f29a96"),
+              form("M316 272L384 262L390 330Q340 356 296 330Z", lighter(hide, 0.12), line=0),
+              ball(378, 296, 34, 36, "#f29a96"),
               [ellipse(x, 294, 6, 11, MAW, line=0) for x in (368, 392)], circle(382, 326, 15, None, ink=GOLD, line=7),
               stroke("M280 316Q310 344 350 334"), limb(BONE, (306, 328, 17), (280, 300, 15), (270, 244, 0)),
               crown(304, 192, 84, 6), sway=3, swing=(-14, 22)),
@@ -41,8 +42,9 @@ def fortress_turtle():
     def tower(x, top, width):
         half = width / 2
         return [rect(x - half, top, width, 250 - top, shade(stone)), rect(x - 7, top + 22, 14, 24, YELLOW, 7, line=4),
-                stroke(f"M{x - half + 4} {top + 62}L{x} {top + 62}M{x} {top + 78}L{x + half - 4} {top + 78}", darker(stone), 3),
-                form(f"M{x - half - 10} {top}Q{x - 8} {top - 24} {x} {top - 56}Q{x + 8} {top - 24} {x + half + 10} {top}Z", RED)]
+                stroke(f"M{x - half + 4} {top + 62}L{x} {top + 62}M{x} {top + 78}L{x + half - 4} {top + 78}",
+                       darker(stone), 3),
+                group(form(f"M{-half - 10} 0Q-8-24 0-56Q8-24 {half + 10} 0Z", RED), x=x, y=top)]
 
     def leg(colour):
         return lambda x, y: [limb(colour, (x, y - 90, 36), (x, y - 36, 33)), spots(lighter(colour), (x - 8, y - 60, 8)),
@@ -53,7 +55,8 @@ def fortress_turtle():
         Piece("legs_far", (220, 440), [leg(darker(skin, 0.25))(x, 434) for x in (150, 310)], on="root"),
         feet((96, 440), (246, 440), leg(skin)),
         Piece("neck", (290, 340), limb(skin, (280, 344, 38), (326, 322, 33), (342, 280, 30)), swing=(12, -16), sway=2),
-        Piece("flag", (176, 40), stroke("M176 44L176 4"), path("M176 4Q156 0 132 14Q156 24 176 22Z", GOLD, line=4), sway=6, beats=2),
+        Piece("flag", (176, 40), stroke("M176 44L176 4"), path("M176 4Q156 0 132 14Q156 24 176 22Z", GOLD, line=4),
+              sway=6, beats=2),
         Piece("body", (180, 390), tower(112, 150, 46), tower(242, 146, 46), tower(176, 94, 62),
               form("M38 346C34 160 322 160 320 346Z", shell),
               [polygon([polar(x, y, 38, turn) for turn in range(30, 390, 60)], shade(lighter(shell, 0.2)), line=4)
@@ -62,31 +65,37 @@ def fortress_turtle():
               limb("#e0c888", (36, 346, 15), (110, 362, 16), (246, 362, 16), (320, 346, 15))),
         Piece("head", (340, 296), form("M330 292L420 290Q410 330 356 326Z", "#e0c888"),
               ball(358, 260, 60, 48, skin), form("M386 258Q428 244 434 276L424 312L410 292L358 292Z", "#e0c888"),
-              form("M298 250C296 190 400 186 408 232Q350 222 298 250Z", STEEL), limb(BONE, (360, 210, 11), (374, 172, 0)),
+              form("M298 250C296 190 400 186 408 232Q350 222 298 250Z", STEEL),
+              limb(BONE, (360, 210, 11), (374, 172, 0)),
               on="neck", sway=3, swing=(10, -8)),
         eyes(cross, ORANGE, 1.25, (358, 260), on="head")])
 
 
 def cyclops():
     skin = "#7fa8d8"
-    club = group([limb(STEEL, (side * 24, y, 9), (side * 56, y - 8, 0), line=4) for side in (-1, 1) for y in (-110, -160)],
+    club = group([limb(STEEL, (side * 24, y, 9), (side * 56, y - 8, 0), line=4) for side in (-1, 1)
+                  for y in (-110, -160)],
                  limb(WOOD, (0, 34, 11), (0, -50, 16), (0, -120, 31), (0, -170, 34)),
                  stroke("M-24-88L24-88", "#54506e", 11), stroke("M-8-112L-10-170M12-130L12-180", darker(WOOD), 3),
                  x=364, y=282, rotate=8)
     return Figure("swing", "walking", [
-        feet((166, 440), (274, 440), lambda x, y: [limb(skin, (x + 4, y - 90, 34), (x, y - 32, 27)), paw(x + 4, y, 44, skin)]),
+        feet((166, 440), (274, 440), lambda x,
+             y: [limb(skin, (x + 4, y - 90, 34), (x, y - 32, 27)), paw(x + 4, y, 44, skin)]),
         Piece("arm_far", (296, 210), club, limb(darker(skin, 0.1), (294, 212, 34), (322, 270, 27), (356, 282, 22)),
               ball(364, 282, 29, 28, skin), sway=3, swing=(56, -80)),
-        Piece("body", (220, 390), ball(218, 268, 108, 104, skin), ellipse(236, 288, 62, 52, lighter(skin, 0.45), line=0),
+        Piece("body", (220, 390), ball(218, 268, 108, 104, skin),
+              ellipse(236, 288, 62, 52, lighter(skin, 0.45), line=0),
               stroke("M232 304Q240 312 248 304", INK, 4), limb(LEATHER, (140, 196, 11), (220, 262, 11), (312, 312, 10)),
               form("M118 322Q220 352 320 322L324 380L290 368L266 398L232 376L196 400L170 372L116 384Z", "#e8a040"),
               spots("#7a4a2c", (150, 354, 9), (200, 368, 8), (290, 350, 8)), ball(240, 340, 21, 19, BONE),
               spots(INK, (232, 340, 5), (249, 340, 5))),
-        Piece("head", (232, 206), shag(214, 84, 34, 24, "#54364a", 7), limb(BONE, (242, 82, 17), (252, 44, 12), (274, 14, 0)),
+        Piece("head", (232, 206), shag(214, 84, 34, 24, "#54364a", 7),
+              limb(BONE, (242, 82, 17), (252, 44, 12), (274, 14, 0)),
               ball(160, 144, 17, 22, skin), circle(156, 172, 11, None, ink=GOLD, line=6),
               form("M234 68C290 68 304 120 308 160C322 232 150 238 162 160C164 110 180 68 234 68Z", skin),
               path("M194 180Q244 164 292 178Q286 208 244 206Q204 210 194 180Z", MAW),
-              [limb(BONE, (x, 198, 9), (x + 2, 162, 0), line=4) for x in (210, 278)], teeth((224, 204), (266, 204), 3, -12),
+              [limb(BONE, (x, 198, 9), (x + 2, 162, 0), line=4) for x in (210, 278)],
+              teeth((224, 204), (266, 204), 3, -12),
               limb("#54364a", (198, 92, 6), (244, 98, 10), (290, 90, 6)), sway=3, swing=(10, -10)),
         eyes(staring, ORANGE, 1.9, (244, 134), on="head"),
         Piece("arm", (132, 210), limb(skin, (134, 214, 36), (88, 268, 29), (84, 322, 25)), ball(86, 344, 34, 31, skin),
@@ -110,14 +119,18 @@ def hydra():
 
     return Figure("bite", "walking", [
         Piece("tail", (100, 390), flame(26, 330, 70), limb(scale, (110, 388, 32), (46, 392, 20), (26, 326, 7)), sway=7),
-        side_head("neck_back", ((150, 350, 30), (104, 290, 25), (72, 230, 23), (88, 176, 22)), sway=-5, swing=(14, -30)),
-        side_head("neck_front", ((250, 370, 30), (304, 350, 25), (316, 304, 23), (332, 268, 22)), sway=5, swing=(18, -16)),
+        side_head("neck_back", ((150, 350, 30), (104, 290, 25), (72, 230, 23), (88, 176, 22)), sway=-5,
+                  swing=(14, -30)),
+        side_head("neck_front", ((250, 370, 30), (304, 350, 25), (316, 304, 23), (332, 268, 22)), sway=5,
+                  swing=(18, -16)),
         Piece("neck", (206, 340), neck(scale, ((204, 350, 38), (226, 270, 32), (204, 196, 29), (232, 136, 28))), sway=3,
               swing=(12, -22)),
-        Piece("body", (200, 420), ball(198, 366, 116, 60, scale), patch("M180 400Q230 330 296 350Q316 400 220 420Z", belly),
+        Piece("body", (200, 420), [flame(x, y, 54, rotate=turn) for x, y, turn in ((100, 346, -56), (130, 326, -32))],
+              ball(198, 366, 116, 60, scale), patch("M150 416Q250 400 284 332Q330 372 286 403Q226 430 150 416Z", belly),
               stroke("M112 350L140 362L158 338L184 348", ORANGE, 5)),
         feet((128, 440), (270, 440), lambda x, y: [ball(x - 4, y - 44, 34, 36, scale), paw(x, y, 38, scale, BONE)]),
-        beast_head(246, 134, scale, belly, YELLOW, crest, limb(BONE, (96, -50, 10), (106, -84, 0)), on="neck")])
+        beast_head(246, 134, scale, belly, YELLOW, crest, limb(BONE, (96, -50, 10), (106, -84, 0)), on="neck"),
+        Piece("blast", (342, 148), breath(342, 148, 180), on="head")])
 
 
 def eclipse():
@@ -125,17 +138,21 @@ def eclipse():
     wing = bat_wing(150, 226, 146, night, "#8a4ad8", -6)
     return Figure("cast", "flying", [
         Piece("wing_far", (290, 226), reflected(220, wing), sway=-12), Piece("wing", (150, 226), wing, sway=12),
-        [Piece(f"tendril{x}", (x, 280), limb(night, (x, 280, 17), (x + curl, 336, 13), (x - curl / 2, 376, 9), (x + curl, 416, 0)),
-               gem(x + curl, 336, 7, VIOLET), sway=curl / 2, swing=(-20, 44)) for x, curl in ((164, -22), (276, 22), (202, -12), (240, 12))],
+        [Piece(f"tendril{x}", (x, 280), limb(night, (x, 280, 17), (x + curl, 336, 13), (x - curl / 2, 376, 9),
+                                             (x + curl, 416, 0)),
+               gem(x + curl, 336, 7, VIOLET), sway=curl / 2, swing=(-20, 44))
+         for x, curl in ((164, -22), (276, 22), (202, -12), (240, 12))],
         Piece("body", (220, 210)),
         Piece("corona", (220, 196), glow(220, 196, 176, ORANGE),
-              [flame(*polar(220, 196, 92, turn), 62 if turn % 60 else 86, ORANGE, turn) for turn in range(-120, 121, 30)],
+              [flame(*polar(220, 196, 92, turn), 62 if turn % 60 else 86, ORANGE, turn)
+               for turn in range(-120, 121, 30)],
               on="head", sway=4, pulse=0.04, beats=2),
         Piece("head", (220, 196), circle(220, 196, 110, shade(YELLOW, 0.5)), ball(220, 196, 101, 101, night, line=0),
               spots(lighter(night, 0.15), (156, 150, 14), (144, 216, 9), (278, 126, 9)),
               path("M164 244Q228 272 290 240C272 300 186 304 164 244Z", MAW), teeth((172, 252), (284, 250), 6, 19),
               star(226, 114, 12, 5, GOLD, 4, line=0)),
-        eyes(great_eye, RED, 3, (228, 184), on="head", squint=YELLOW)])
+        eyes(great_eye, RED, 3, (228, 184), on="head", squint=YELLOW),
+        Piece("blast", (240, 184), breath(240, 184, 250, VIOLET, "#f0c8ff"), on="head")])
 
 
 def great_eye(iris):
@@ -161,6 +178,7 @@ def dummy():
         Piece("head", (150, 138), fan(150, 84, straw, -100, 25, 62, 62, width=16), ball(152, 96, 48, 44, sack),
               tube("M124 136Q150 144 178 136", LEATHER, 6, 3), blush((122, 112), (188, 110)),
               stroke("M140 116Q158 128 176 114M148 116L146 126M159 118L159 128M169 114L171 124", INK, 3),
-              group(form("M112 70L122 22L180 22L190 70Z", STEEL), rect(104, 62, 94, 12, shade(STEEL), 6), shine(134, 42, 12, 4, -76),
+              group(form("M112 70L122 22L180 22L190 70Z", STEEL), rect(104, 62, 94, 12, shade(STEEL), 6),
+                    shine(134, 42, 12, 4, -76),
                     rotate=-10, about=(150, 70)), sway=6),
         eyes(sweet, LEATHER, 0.75, (138, 97), (176, 95), on="head")])

@@ -62,11 +62,11 @@ def bee(colour, band, look, gear):
 
     return Figure("swoop", "flying", [
         wing("wing_far", -6), wing("wing", -48),
-        Piece("sting", (130, 168), limb(STEEL, (96, 226, 15), (120, 256, 9), (164, 268, 0)),
+        Piece("sting", (130, 168), limb(STEEL, (96, 226, 15), (124, 254, 10), (182, 262, 0)),
               ball(96, 190, 56, 52, colour),
               patch("M44 182Q92 196 126 148L142 164Q104 216 50 210Z", band),
               patch("M66 230Q122 226 148 184L147 208Q126 238 90 240Z", band),
-              ellipse(96, 190, 56, 52, None), shine(78, 160, 16, 7), sway=6, swing=(-25, 65)),
+              ellipse(96, 190, 56, 52, None), shine(78, 160, 16, 7), sway=6, swing=(-25, 42)),
         Piece("body", (150, 170), tube("M160 190L166 216L180 220M184 186L196 208L208 208", band, 5, 4),
               fluff(150, 158, 32, 38, BONE)),
         Piece("feelers", (196, 96), stroke("M184 96Q172 56 192 44M212 94Q220 58 244 56"),
@@ -134,7 +134,8 @@ def owl(plume, breast, iris, hat):
         Piece("head", (154, 186), form("M84 112Q68 84 72 54Q96 76 122 76Q156 66 192 76Q218 74 238 52Q244 84 230 112"
                                        "C252 208 62 212 84 112Z", plume),
               patch("M166 112C130 78 92 112 102 148C112 180 150 174 166 166C184 176 222 174 226 140C228 102 194 84 "
-                    "166 112Z", breast), form("M156 146Q168 134 180 146Q178 164 168 174Q158 164 156 146Z", GOLD, line=4),
+                    "166 112Z", breast),
+              form("M156 146Q168 134 180 146Q178 164 168 174Q158 164 156 146Z", GOLD, line=4),
               hat, sway=7, swing=(10, -14)),
         eyes(staring, iris, 1.35, (136, 134), (198, 133), on="head")])
 
@@ -156,10 +157,12 @@ def fox(fur, sock, tail, mark):
         Piece("body", (136, 262), ball(134, 230, 66, 38, fur), stroke("M96 226Q118 228 116 256", INK, 3.5, 0.5),
               shag(182, 218, 28, 28, WHITE, 8)),
         Piece("ears", (190, 124), form("M196 112Q206 70 238 52Q252 92 238 134Z", darker(fur, 0.12)),
-              form("M130 140Q112 92 126 50Q166 70 180 110Z", fur), patch("M140 122Q128 96 134 72Q156 88 162 110Z", sock),
+              form("M130 140Q112 92 126 50Q166 70 180 110Z", fur),
+              patch("M140 122Q128 96 134 72Q156 88 162 110Z", sock),
               on="head", sway=3, beats=2, swing=(8, 14)),
-        Piece("head", (180, 200), form("M186 102C226 102 246 128 248 158L272 170C266 204 220 212 184 210Q140 208 108 184"
-                                       "L124 174L108 158L126 152C128 120 152 102 186 102Z", fur),
+        Piece("head", (180, 200),
+              form("M186 102C226 102 246 128 248 158L272 170C266 204 220 212 184 210Q140 208 108 184"
+                   "L124 174L108 158L126 152C128 120 152 102 186 102Z", fur),
               patch("M120 184Q160 168 192 182Q226 168 266 174C256 202 214 208 184 207Q146 204 120 184Z", WHITE),
               ellipse(267, 169, 8, 6, INK), stroke("M214 188Q232 198 250 188", INK, 4),
               teeth((220, 192), (231, 193), 1, 10), mark, sway=3, swing=(14, -14)),
@@ -170,7 +173,8 @@ def figures():
     sprout = [tube("M150 116Q148 96 156 84", GREEN, 5, 4), leaf(155, 86, 60, GREEN, 62), leaf(154, 88, 40, GREEN, -52)]
     crust = [limb("#54404e", (112, 156, 17), (92, 126, 12), (98, 92, 0)), flame(150, 140, 84),
              limb("#54404e", (192, 156, 16), (214, 128, 11), (210, 96, 0))]
-    helmet = [form("M142 126C146 66 244 66 254 120Q220 106 206 124Q180 106 142 126Z", "#5b4a6e"), gem(205, 102, 8, GOLD)]
+    helmet = [form("M142 126C146 66 244 66 254 120Q220 106 206 124Q180 106 142 126Z", "#5b4a6e"),
+              gem(205, 102, 8, GOLD)]
     horn = [limb(GOLD, (192, 124, 14), (208, 92, 9), (228, 56, 0)), stroke("M190 104L210 110M202 84L216 90", INK, 3)]
     scarf = [limb(RED, (112, 216, 9), (84, 212, 11), (58, 198, 12)), limb(RED, (108, 212, 11), (156, 228, 12),
                                                                         (200, 216, 10))]
@@ -181,7 +185,8 @@ def figures():
     return {
         "puddle": slime("#4db8f7", sweet, sprout),
         "magma_blob": slime(FIRE, cross, crust, spots("#6b3340", (82, 246, 17), (112, 276, 9), (232, 266, 10))),
-        "king_jellybean": slime("#ffd54e", sweet, [ball(150, 112, 34, 30, RED), crown(150, 146, 82, -6, BLUE, "#ffb020")],
+        "king_jellybean": slime("#ffd54e", sweet,
+                                [ball(150, 112, 34, 30, RED), crown(150, 146, 82, -6, BLUE, "#ffb020")],
                                 [sparkle(92, 240, 14), sparkle(196, 176, 10)]),
         "grumpcap": mushroom(toadstool_cap(), "#ffeccb", "#8a4a2c"),
         "nightcap": mushroom(witch_cap(), "#d9d4f5", TEAL),
@@ -193,6 +198,7 @@ def figures():
         "bog_maw": flytrap("#8a4fc8", "#a8e04a", "#4a7a62", True),
         "gloomhoot": owl("#65549e", "#cfc2ee", ORANGE, [brows, sparkle(164, 90, 10, YELLOW)]),
         "dawn_scholar": owl("#f3dfb4", WHITE, BLUE, scholar_cap()),
-        "cinder_fox": fox("#ff8a3a", "#5c3040", flame(78, 232, 150, rotate=-24), flame(204, 132, 26, RED, outline=False)),
+        "cinder_fox": fox("#ff8a3a", "#5c3040", flame(78, 232, 150, rotate=-24),
+                          flame(204, 132, 26, RED, outline=False)),
         "frost_fox": fox("#dcecff", "#5b8fe0", ice_tail, gem(204, 124, 8, VIOLET)),
     }
