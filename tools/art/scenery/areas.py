@@ -37,7 +37,8 @@ RAIDS = (
          "stone_lantern"),
     Area(places.crystal_gallery, "stalagmite column stalagmite dark_obelisk",
          "crystal_blue ribs crystal_pink rock stores", "brazier"),
-    Area(places.cinder_forge, "basalt dead_tree basalt dark_obelisk", "crystal_fire ribs rock broken_column", "brazier"),
+    Area(places.cinder_forge, "basalt dead_tree basalt dark_obelisk", "crystal_fire ribs rock broken_column",
+         "brazier"),
     Area(places.eclipse, "column dark_obelisk column dead_tree", "broken_column crystal_pink railing dark_brazier",
          "dark_obelisk"),
 )
@@ -48,14 +49,16 @@ CLAN_HIDEOUTS = (
          "standard_teal", "palace"),
     Area(places.frostfall_pass, "fir tent_blue fir turret fir", "snowman crystal_blue snowy_rock brazier stores",
          "standard_blue", "ice_fort"),
-    Area(places.cinder_forge, "basalt tent_red dark_obelisk standard_red", "anvil weapon_rack crystal_fire stores railing",
+    Area(places.cinder_forge, "basalt tent_red dark_obelisk standard_red",
+         "anvil weapon_rack crystal_fire stores railing",
          "brazier", "bastion", paving("#7d5c66", 120, 5)),
 )
 PRIVATE_HIDEOUTS = (
     Area(places.autumn_wood, "maple birch pine maple cottage_straw", "pumpkin bench haystack fence toadstool",
          "street_lamp", "treehouse"),
     Area(places.seashore, "palm stilt_hut palm boat", "parasol clam barrel coral rock stores", "palm", "lighthouse"),
-    Area(places.blossom_terrace, "cherry garden_gate cherry pagoda pine", "rose_bush stone_lantern mossy_rock bench parasol",
+    Area(places.blossom_terrace, "cherry garden_gate cherry pagoda pine",
+         "rose_bush stone_lantern mossy_rock bench parasol",
          "stone_lantern", "teahouse"),
     Area(places.glowcap_hollow, "glowcap_teal stalagmite glowcap_pink willow", "toadstool mossy_rock fence well barrel",
          "street_lamp", "toadstool_house"),
@@ -100,7 +103,8 @@ def _portal(stone, light, crest, sides):
     """A stone arch full of light, under the sign of the boss who waits behind it."""
     joints = [(-86, y, -58, y) for y in (-50, -96, -140)] + [(-66, -192, -46, -172)]
     return [arch(0, -10, 176, 214, rounded(stone)), mirrored(0, lines(joints, darker(stone, 0.4))),
-            arch(0, -10, 116, 182, linear(darker(light, 0.65), light, lighter(light, 0.6))), glow(0, -84, 58, WHITE, 0.6),
+            arch(0, -10, 116, 182, linear(darker(light, 0.65), light, lighter(light, 0.6))),
+            glow(0, -84, 58, WHITE, 0.6),
             stroke("M0 -84C14 -92 20 -68 2 -62C-30 -56 -34 -106 0 -114C50 -120 56 -44 4 -34", WHITE, 5, 0.6),
             sparkle(-32, -138, 9), sparkle(36, -34, 7), rect(-100, -18, 200, 15, shade(lighter(stone, 0.15)), 5),
             mirrored(0, put(sides, 76, -14)), put(crest, 0, -222)]
@@ -111,8 +115,10 @@ def _crests():
     boar = [mirrored(0, polygon([(10, -22), (34, -40), (30, -6)], wild.BARK, line=4)),
             circle(0, 0, 31, shade(wild.BARK)), mirrored(0, tusk, circle(13, -9, 4, INK, line=0)),
             ellipse(0, 11, 16, 12, shade("#f0a090"), line=3), mirrored(0, circle(6, 11, 3, INK, line=0))]
-    shell = [path("M-46 18C-46 -48 46 -48 46 18Z", shade("#5fa858")), rect(-52, 12, 104, 14, shade("#d9c078"), 7, line=4),
-             stroke("M-14 -14H14L22 0L14 12M-14 -14L-22 0L-14 12M-14 -14L-22 -24M14 -14L22 -24M22 0H42M-22 0H-42", INK, 3)]
+    shell = [path("M-46 18C-46 -48 46 -48 46 18Z", shade("#5fa858")),
+             rect(-52, 12, 104, 14, shade("#d9c078"), 7, line=4),
+             stroke("M-14 -14H14L22 0L14 12M-14 -14L-22 0L-14 12M-14 -14L-22 -24M14 -14L22 -24M22 0H42M-22 0H-42", INK,
+                    3)]
     eye = [ellipse(0, 0, 40, 28, WHITE), circle(0, 2, 17, shade(GOLD), line=3), circle(0, 2, 7, INK, line=0),
            polygon([(-11, -24), (0, -52), (11, -24)], PARCHMENT, line=4),
            path("M-42 -4Q0 -56 42 -4Q0 -16 -42 -4Z", shade("#7a8ac9"), line=4)]
@@ -127,7 +133,8 @@ def _crests():
 def _doors():
     stones = ("#a8764a", "#8a9c8c", "#8a84b8", "#6b5468", "#4f3c7a")
     lights = (GOLD, "#5fe09a", "#5ac0ff", ORANGE, VIOLET)
-    sides = (put(wild.bush("#e07a35"), 0, 0, 0.38), [scallop(-6, -150, 16, 24, 7, wild.LEAF, line=3), put(wild.reeds(), 0, 0, 0.6)],
+    sides = (put(wild.bush("#e07a35"), 0, 0, 0.38),
+             [scallop(-6, -150, 16, 24, 7, wild.LEAF, line=3), put(wild.reeds(), 0, 0, 0.6)],
              put(wild.crystal("#7fd4ff"), 0, 0, 0.36), put(made.brazier(), 0, 0, 0.36),
              put(made.obelisk(stones[4], PINK), 0, 0, 0.5))
     for index, door in enumerate(zip(stones, lights, _crests(), sides)):

@@ -49,8 +49,9 @@ def roof(eaves, half, ridge_half, height, colour):
 
 def cone(eaves, half, height, colour):
     top = eaves - height
-    return [path(f"M{-half} {eaves}Q{-half / 3} {eaves - height / 2.5} 0 {top}Q{half / 3} {eaves - height / 2.5} {half} "
-                 f"{eaves}Q0 {eaves + 18} {-half} {eaves}Z", rounded(colour)), circle(0, top, 7, GOLD, line=3)]
+    return [path(f"M{-half} {eaves}Q{-half / 3} {eaves - height / 2.5} 0 {top}"
+                 f"Q{half / 3} {eaves - height / 2.5} {half} {eaves}Q0 {eaves + 18} {-half} {eaves}Z", rounded(colour)),
+            circle(0, top, 7, GOLD, line=3)]
 
 
 def storey(half, bottom, height, plaster=PLASTER):
@@ -88,7 +89,8 @@ def gabled_house(colour, plaster=PLASTER):
 
 def shop(colour, emblem, ware, plaster=PLASTER):
     """A shop with its wares in the window and its emblem on a board."""
-    return [shadow(160), stone_storey(136, 140, "#dcc3a5"), door(84, colour), rect(-116, -104, 146, 74, PANE, 5, line=4),
+    return [shadow(160), stone_storey(136, 140, "#dcc3a5"), door(84, colour),
+            rect(-116, -104, 146, 74, PANE, 5, line=4),
             [put(ware(tint), x, -34) for x, tint in ((-88, RED), (-43, TEAL), (2, ORANGE))],
             rect(-122, -34, 158, 11, shade(WOOD), 3, line=3), storey(142, -138, 104, plaster),
             group(awning(92, -146, colour), x=-43), window(-84, -194), window(84, -194),
@@ -136,7 +138,8 @@ def great_tower(colour, lit=False):
                    masonry(10 - half, top + 12, 2 * half - 20, height - 12, colour, 20),
                    [arch(x * half, foot - height * 0.3, half * 0.24, height * 0.34,
                          PANE if lit else darker(colour, 0.6), line=3) for x in (-0.5, 0, 0.5)]]
-        shapes.append([[rect(x * half / 2.3 - 9, top - 20, 18, 18, lighter(colour, 0.15), 2, line=3) for x in range(-2, 3)],
+        shapes.append([[rect(x * half / 2.3 - 9, top - 20, 18, 18, lighter(colour, 0.15), 2, line=3)
+                        for x in range(-2, 3)],
                        rect(-half - 4, top - 6, 2 * half + 8, 17, shade(lighter(colour, 0.1)), 4, line=4)])
         foot = top
     beacon = [lit and glow(0, -660, 190, LAMPLIGHT, 0.85),
@@ -147,7 +150,8 @@ def great_tower(colour, lit=False):
 
 
 def battlement(half, height, colour):
-    return [[rect(x - 13, -height - 22, 26, 28, shade(colour), 3, line=4) for x in range(13 - half, half, (2 * half - 26) // (half // 22))],
+    merlons = range(13 - half, half, (2 * half - 26) // (half // 22))
+    return [[rect(x - 13, -height - 22, 26, 28, shade(colour), 3, line=4) for x in merlons],
             stone_storey(half, height, colour)]
 
 
@@ -224,7 +228,8 @@ def swept_roof(eaves, half, colour):
     return [path(f"M{-half} {eaves - 22}Q{-half * 0.6} {eaves - 16} {-half * 0.42} {eaves - 62}H{half * 0.42}"
                  f"Q{half * 0.6} {eaves - 16} {half} {eaves - 22}Q{half * 0.92} {eaves + 2} {half * 0.7} {eaves + 2}"
                  f"H{-half * 0.7}Q{-half * 0.92} {eaves + 2} {-half} {eaves - 22}Z", shade(colour)),
-            lines([(half * n * 0.1, eaves - 54, half * n * 0.17, eaves - 6) for n in range(-3, 4)], darker(colour), 2.5),
+            lines([(half * n * 0.1, eaves - 54, half * n * 0.17, eaves - 6) for n in range(-3, 4)], darker(colour),
+                  2.5),
             tube(f"M{-half * 0.44} {eaves - 62}H{half * 0.44}", GOLD, 5, 3)]
 
 
@@ -248,7 +253,8 @@ def teahouse():
 
 def garden_gate():
     return [mirrored(0, rect(62, -190, 22, 190, rounded(RED)), rect(57, -24, 32, 24, IRON, 3, line=4)),
-            rect(-104, -160, 208, 18, shade(RED), 3), swept_roof(-186, 140, "#4f6a9e"), put(paper_lantern(GOLD), 0, -142, 0.7)]
+            rect(-104, -160, 208, 18, shade(RED), 3), swept_roof(-186, 140, "#4f6a9e"),
+            put(paper_lantern(GOLD), 0, -142, 0.7)]
 
 
 def chapel(stone="#7d78a3"):
@@ -283,10 +289,12 @@ def treehouse():
 def lighthouse():
     def edge(y):
         return 74 + y * 0.1
-    stripes = [polygon([(-edge(y), y), (-edge(y - 56), y - 56), (edge(y - 56), y - 56), (edge(y), y)], rounded(RED), line=3)
+    stripes = [polygon([(-edge(y), y), (-edge(y - 56), y - 56), (edge(y - 56), y - 56), (edge(y), y)], rounded(RED),
+                       line=3)
                for y in (-110, -222)]
     return [shadow(190), put(cottage(BLUE), 116, 0, 0.68),
-            polygon([(-74, 0), (-42, -320), (42, -320), (74, 0)], rounded("#f2eef4")), stripes, put(door(0, BLUE), 0, 0, 0.8),
+            polygon([(-74, 0), (-42, -320), (42, -320), (74, 0)], rounded("#f2eef4")), stripes,
+            put(door(0, BLUE), 0, 0, 0.8),
             porthole(0, -194, 14), glow(0, -362, 130, LAMPLIGHT, 0.8), rect(-34, -392, 68, 68, PANE),
             lines([(x, -390, x, -326) for x in (-12, 12)], IRON), rect(-62, -330, 124, 15, shade(IRON), 4),
             cone(-392, 52, 58, RED), put(rock(), -104, 4, 0.9, flip=True)]

@@ -81,7 +81,7 @@ def _cropped_shape(text, steps, width, height, radius, inset):
         return ""
     corner = radius + inset
     if radius and (left < corner or right > width - corner) and (top < corner or bottom > height - corner):
-        return _without_corners(text, element, steps, width, height, radius, inset)
+        return _without_corners(text, element, steps, width, height, radius, max(inset, margin))
     return text
 
 

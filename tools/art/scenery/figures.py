@@ -16,12 +16,14 @@ def _load(name):
 
 
 def _sample(track, channel, time, default):
+    """A channel's value at a time. A still picture does not need the eases, so the way between keys is straight."""
     if track is None or channel not in track.attrib:
         return default
-    frames = [tuple(map(float, key.split(":")[:2])) for key in track.get(channel).split()]
-    for (start, before), (end, after) in zip(frames, frames[1:]):
+    keys = [key.split(":") for key in track.get(channel).split()]
+    frames = [(float(moment), float(value), ease) for moment, value, *ease in keys]
+    for (start, before, _), (end, after, ease) in zip(frames, frames[1:]):
         if start <= time < end:
-            return before + (after - before) * (time - start) / (end - start)
+            return before if ease == ["step"] else before + (after - before) * (time - start) / (end - start)
     return frames[0 if time < frames[0][0] else -1][1]
 
 
@@ -63,6 +65,7 @@ def hero(number, move="idle", time=0):
 
 def icon(name, x, y, size):
     """A sprite of another family, centred on (x, y) and `size` wide."""
-    file = next((RESOURCES / "art").glob(f"*/{name}.svg"))
+    file = next(file for file in (RESOURCES / "art").rglob(f"{name}.svg") if "parts" not in file.parts)
     width, height = (float(ElementTree.parse(file).getroot().get(side)) for side in ("width", "height"))
-    return group(read(f"{file.parent.name}/{name}"), x=x - size / 2, y=y - size * height / width / 2, scale=size / width)
+    shapes = read(file.relative_to(RESOURCES / "art").with_suffix("").as_posix())
+    return group(shapes, x=x - size / 2, y=y - size * height / width / 2, scale=size / width)

@@ -53,12 +53,14 @@ def stone_lantern():
     return [path("M-30 0L-13 -18V-62H13V-18L30 0Z", rounded(STONE)), rect(-22, -104, 44, 38, rounded(STONE)),
             rect(-32, -70, 64, 12, shade(STONE), 4, line=4), glow(0, -86, 50, LAMPLIGHT, 0.7),
             arch(0, -74, 20, 24, LAMPLIGHT, line=3), circle(0, -136, 8, STONE, line=4),
-            path("M-48 -108Q-18 -110 0 -132Q18 -110 48 -108Q40 -98 0 -100Q-40 -98 -48 -108Z", shade(darker(STONE, 0.2)))]
+            path("M-48 -108Q-18 -110 0 -132Q18 -110 48 -108Q40 -98 0 -100Q-40 -98 -48 -108Z",
+                 shade(darker(STONE, 0.2)))]
 
 
 def brazier(colour=ORANGE):
     return [glow(0, -120, 96, colour, 0.55), put(flame(colour), 0, -84, 1.1),
-            tube("M-26 0L-8 -60M26 0L8 -60", IRON, 7, 4), path("M-42 -94H42Q36 -54 0 -54Q-36 -54 -42 -94Z", shade(IRON)),
+            tube("M-26 0L-8 -60M26 0L8 -60", IRON, 7, 4),
+            path("M-42 -94H42Q36 -54 0 -54Q-36 -54 -42 -94Z", shade(IRON)),
             rect(-46, -100, 92, 12, shade(BRASS), 5, line=4)]
 
 
@@ -72,7 +74,8 @@ def candles():
 def barrel():
     return [path("M-26 0Q-40 -38 -26 -76H26Q40 -38 26 0Z", rounded(WOOD), line=4),
             stroke("M-10 -72Q-15 -38 -10 -4M10 -72Q15 -38 10 -4", darker(WOOD), 2),
-            stroke("M-30 -56Q0 -50 30 -56M-30 -20Q0 -14 30 -20", IRON, 6), ellipse(0, -76, 26, 6, lighter(WOOD), line=4)]
+            stroke("M-30 -56Q0 -50 30 -56M-30 -20Q0 -14 30 -20", IRON, 6),
+            ellipse(0, -76, 26, 6, lighter(WOOD), line=4)]
 
 
 def crate():
@@ -214,11 +217,13 @@ def standard(colour):
 
 
 def tent(colour):
-    return [shadow(116), rect(-92, -84, 184, 84, rounded("#f4e6cc")), lines([(x, -80, x, -4) for x in (-62, 62)], colour, 18),
+    return [shadow(116), rect(-92, -84, 184, 84, rounded("#f4e6cc")),
+            lines([(x, -80, x, -4) for x in (-62, 62)], colour, 18),
             path("M-36 0Q-8 -36 0 -80Q8 -36 36 0Z", darker(colour, 0.7), line=4), stroke("M0 -170V-208", INK, 4),
             pennant(GOLD, 0, -208),
-            path("M-108 -84Q-36 -116 0 -176Q36 -116 108 -84Q82 -60 54 -82Q28 -60 0 -82Q-28 -60 -54 -82Q-82 -60 -108 -84Z",
-                 shade(colour)), path("M0 -168Q-8 -120 -26 -80H26Q8 -120 0 -168Z", PARCHMENT, line=0, opacity=0.85)]
+            path("M-108 -84Q-36 -116 0 -176Q36 -116 108 -84Q82 -60 54 -82Q28 -60 0 -82"
+                 "Q-28 -60 -54 -82Q-82 -60 -108 -84Z", shade(colour)),
+            path("M0 -168Q-8 -120 -26 -80H26Q8 -120 0 -168Z", PARCHMENT, line=0, opacity=0.85)]
 
 
 def weapon_rack():
@@ -237,7 +242,8 @@ def anvil():
 
 def chain(links):
     """Hangs from its origin."""
-    return [[rect(-9, 44 * n, 18, 32, None, 9, line=6, ink=IRON), stroke(f"M0 {44 * n + 25}V{44 * n + 51}", "#6e6490", 7)]
+    return [[rect(-9, 44 * n, 18, 32, None, 9, line=6, ink=IRON),
+             stroke(f"M0 {44 * n + 25}V{44 * n + 51}", "#6e6490", 7)]
             for n in range(links)]
 
 
@@ -247,7 +253,8 @@ def column(colour=STONE, height=240, broken=False):
     return [polygon([(-26, -14), *head, (26, -14)], rounded(colour)),
             lines([(x, top + 34, x, -26) for x in (-13, 0, 13)], darker(colour, 0.2)),
             rect(-37, -20, 74, 20, shade(colour), 4),
-            not broken and [rect(-32, top + 6, 64, 20, shade(colour), 9), rect(-41, top - 10, 82, 18, shade(colour), 3)]]
+            not broken and [rect(-32, top + 6, 64, 20, shade(colour), 9),
+                            rect(-41, top - 10, 82, 18, shade(colour), 3)]]
 
 
 def obelisk(colour, rune=TEAL):
@@ -278,7 +285,8 @@ def flying_book(colour):
 
 def bookcase(shelves, first=0):
     height = shelves * 66
-    shapes = [rect(-86, -height - 14, 172, height + 14, shade("#7a4a34")), rect(-74, -height, 148, height - 8, "#3a2330", line=0)]
+    shapes = [rect(-86, -height - 14, 172, height + 14, shade("#7a4a34")),
+              rect(-74, -height, 148, height - 8, "#3a2330", line=0)]
     for shelf in range(shelves):
         floor = -12 - shelf * 66
         for slot in range(7):
@@ -305,14 +313,16 @@ def clock(radius):
     ticks = [(*polar(0, 0, radius * 0.66, turn), *polar(0, 0, radius * 0.78, turn)) for turn in range(0, 360, 30)]
     return [circle(0, 0, radius, shade(BRASS)), circle(0, 0, radius * 0.86, linear("#fffbe8", "#ffd98a"), line=3),
             lines(ticks, IRON, radius / 20),
-            lines([(0, 0, *polar(0, 0, radius * 0.42, 305)), (0, 0, *polar(0, 0, radius * 0.6, 55))], IRON, radius / 13),
+            lines([(0, 0, *polar(0, 0, radius * 0.42, 305)), (0, 0, *polar(0, 0, radius * 0.6, 55))], IRON,
+                  radius / 13),
             circle(0, 0, radius / 11, RED, line=0)]
 
 
 def boiler(colour="#c9764a"):
     return [tube("M30 -110H74V-200M-30 -50H-72V0", BRASS, 16, 4), arch(0, 0, 104, 170, rounded(colour)),
             [rect(-56, y, 112, 12, shade(BRASS), 4, line=3) for y in (-76, -12)], put(clock(50), 0, -116, 0.5),
-            rect(-26, -54, 52, 32, linear(YELLOW, ORANGE), 6, line=4), lines([(x, -52, x, -24) for x in (-9, 9)], IRON, 4),
+            rect(-26, -54, 52, 32, linear(YELLOW, ORANGE), 6, line=4),
+            lines([(x, -52, x, -24) for x in (-9, 9)], IRON, 4),
             scallop(80, -228, 22, 15, 7, WHITE, line=0, opacity=0.6)]
 
 

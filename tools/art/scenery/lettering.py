@@ -45,7 +45,8 @@ def _word(text, baseline, scale, weight):
 def _logo(*words):
     swash = path("M60 266Q280 294 500 266Q280 326 60 266Z", shade("#ffc234"), line=4)
     spots = ((44, 126, -8), (102, 100, -4), (458, 100, 4), (516, 126, 8))
-    return [swash, [put(lantern(colour), x, y, 0.54, rotate=turn) for colour, (x, y, turn) in zip(LANTERN_COLOURS, spots)],
+    return [swash,
+            [put(lantern(colour), x, y, 0.54, rotate=turn) for colour, (x, y, turn) in zip(LANTERN_COLOURS, spots)],
             words, sparkle(280, 284, 14, WHITE, line=3)]
 
 

@@ -2,7 +2,8 @@
 
 import random
 
-from svg import (GOLD, PARCHMENT, RED, WHITE, blob, circle, darker, group, lighter, linear, polygon, rect, shade, smooth,
+from svg import (GOLD, PARCHMENT, RED, WHITE, blob, circle, darker, group, lighter, linear, polygon, rect, shade,
+                 smooth,
                  star, stroke, write)
 
 from . import nature as wild
@@ -37,8 +38,10 @@ def _land(coast, colour):
 
 
 def _compass(x, y):
-    return [circle(x, y, 30, None, line=3, ink=PARCHMENT), group(star(0, 0, 30, 8, GOLD, 4, line=2), x=x, y=y, rotate=45),
-            star(x, y, 44, 10, PARCHMENT, 4, line=3), polygon([(x - 7, y - 8), (x, y - 42), (x + 7, y - 8)], RED, line=0)]
+    return [circle(x, y, 30, None, line=3, ink=PARCHMENT),
+            group(star(0, 0, 30, 8, GOLD, 4, line=2), x=x, y=y, rotate=45),
+            star(x, y, 44, 10, PARCHMENT, 4, line=3),
+            polygon([(x - 7, y - 8), (x, y - 42), (x + 7, y - 8)], RED, line=0)]
 
 
 def _dotted(spots):
@@ -53,7 +56,8 @@ def _sites(areas):
 def _clan_map():
     lands = [scallop(x, y + 26, 92, 62, 9, colour, line=0)
              for (x, y), colour in zip(SITES, ("#a5dc78", "#f2cf82", "#eef6ff", "#6b5468"))]
-    peaks = [put(mountain("#8fa5d9", WHITE), x, y, size) for x, y, size in ((225, 262, 0.3), (130, 280, 0.26), (285, 300, 0.2))]
+    peaks = [put(mountain("#8fa5d9", WHITE), x, y, size)
+             for x, y, size in ((225, 262, 0.3), (130, 280, 0.26), (285, 300, 0.2))]
     woods = (("fir", 80, 350), ("fir", 262, 356), ("pine", 330, 400), ("pine", 362, 384), ("pine", 455, 360),
              ("oak", 400, 410), ("palm", 510, 500), ("cactus", 336, 530), ("oak", 150, 510), ("oak", 190, 490),
              ("oak", 222, 530), ("apple_tree", 90, 580), ("cottage_red", 300, 640), ("house_blue", 345, 620),
@@ -67,7 +71,8 @@ def _private_map():
     greens = ("#c4bc56", "#f6dc9c", "#a5d68f", "#4f8f96")
     woods = (("maple", 76, 660), ("birch", 250, 650), ("maple", 276, 700), ("palm", 350, 540), ("palm", 516, 545),
              ("cherry", 70, 340), ("cherry", 258, 340), ("cherry", 110, 285), ("cherry", 220, 290),
-             ("glowcap_teal", 325, 190), ("glowcap_pink", 510, 190), ("glowcap_teal", 490, 130), ("glowcap_pink", 345, 140))
+             ("glowcap_teal", 325, 190), ("glowcap_pink", 510, 190), ("glowcap_teal", 490, 130),
+             ("glowcap_pink", 345, 140))
     bridges = "M286 630L352 572M346 490L274 392M262 280L322 226"
     return [_sea("#3fc0cf"), [_land(coast, green) for coast, green in zip(ISLES, greens)],
             stroke(bridges, width=22), stroke(bridges, "#d9a464", 15), _dotted(woods), _sites(PRIVATE_HIDEOUTS),

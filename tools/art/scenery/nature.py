@@ -87,7 +87,8 @@ def flowers(colour=PINK, leaf=LEAF):
 
 
 def sunflower():
-    return [tube("M0 0Q-6 -60 0 -110", LEAF, 5, 3), mirrored(0, path("M0 -40Q12 -72 40 -62Q28 -36 0 -40Z", LEAF, line=3)),
+    return [tube("M0 0Q-6 -60 0 -110", LEAF, 5, 3),
+            mirrored(0, path("M0 -40Q12 -72 40 -62Q28 -36 0 -40Z", LEAF, line=3)),
             scallop(0, -122, 25, 25, 11, shade(YELLOW), line=3), circle(0, -122, 15, shade(BARK), line=3)]
 
 
@@ -158,7 +159,8 @@ def clam(colour="#f7a8c4"):
 
 
 def fish(colour):
-    return [path("M-16 0L-38 -14Q-32 0 -38 14Z", darker(colour, 0.15), line=0), ellipse(0, 0, 24, 14, shade(colour), line=0),
+    return [path("M-16 0L-38 -14Q-32 0 -38 14Z", darker(colour, 0.15), line=0),
+            ellipse(0, 0, 24, 14, shade(colour), line=0),
             stroke("M-2 -11Q-7 0 -2 11", WHITE, 4), circle(13, -3, 2.6, INK, line=0)]
 
 
@@ -185,7 +187,8 @@ def ribs():
 def snowman():
     return [shadow(44), tube("M-28 -62L-62 -88M28 -62L62 -84", BARK, 4, 3), circle(0, -38, 40, linear(SNOW, "#c4d8f2")),
             circle(0, -94, 28, linear(SNOW, "#d8e6f8")), tube("M-22 -72Q0 -62 22 -72L26 -46", "#e8434f", 8, 3),
-            mirrored(0, circle(10, -100, 3.5, INK, line=0)), polygon([(0, -95), (24, -89), (0, -86)], "#ff8a2b", line=2),
+            mirrored(0, circle(10, -100, 3.5, INK, line=0)),
+            polygon([(0, -95), (24, -89), (0, -86)], "#ff8a2b", line=2),
             path("M-22 -114L-16 -144H16L22 -114Z", rounded("#5d78c9"), line=4)]
 
 
@@ -193,7 +196,8 @@ def isle(grass=LEAF, stone="#a58a9c"):
     """A floating island whose lawn lies at the origin."""
     return [path("M-110 4L-84 56L-56 66L-26 128L2 150L28 104L62 78L84 50L110 4Z", rounded(stone)),
             stroke("M-50 36L-28 76M30 40L18 84", darker(stone), 3),
-            path("M-116 4Q0 -26 116 4Q112 30 84 20Q62 40 36 22Q6 44 -22 22Q-52 40 -74 20Q-110 32 -116 4Z", shade(grass))]
+            path("M-116 4Q0 -26 116 4Q112 30 84 20Q62 40 36 22Q6 44 -22 22Q-52 40 -74 20Q-110 32 -116 4Z",
+                 shade(grass))]
 
 
 def starfish(colour="#ff9a62"):

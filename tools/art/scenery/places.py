@@ -41,7 +41,8 @@ def emberwood():
     grass = "#4c9e5c"
     return Place(
         [sky("#2f2670", "#6b4690", "#d9728a", "#ffc08a"), stars(46, 20, 380), sun(470, 470, 56, "#fff0c0", "#ffc88a"),
-         row([mountain("#8a5a9c")], 4, 720, 0.85), put(hazy(built.great_tower("#5d4590"), "#6b4a96", 0.5), 150, 700, 0.56),
+         row([mountain("#8a5a9c")], 4, 720, 0.85),
+         put(hazy(built.great_tower("#5d4590"), "#6b4a96", 0.5), 150, 700, 0.56),
          row([hazy(wild.pine(), "#5d4a8c", 0.88)], 15, 726, 0.6), mist(600, 740, "#e88f96", 0.45),
          row([hazy(wild.pine(), "#2c3f6e", 0.75)], 9, 750, 0.78, vary=0.26), motes(9, 500, 720, LAMPLIGHT)],
         trail(grass, "#cf9f6c", [wild.tuft("#6cc06a")], [put(wild.mushroom(ORANGE), 0, 0, 0.3), wild.flowers(GOLD)]),
@@ -79,7 +80,8 @@ def coral_cistern():
     aqueduct = path("M-120 0V-330H120V0H84V-190C84 -300 -84 -300 -84 -190V0Z", "#2a82b8", line=0)
     return Place(
         [sky("#6fe0ea", "#35aed6", "#2378b8", "#2f9cc4"), row([shaft("#e8ffff")], 5, 0),
-         row([[aqueduct, masonry(-120, -330, 240, 56, "#2a82b8"), rect(-122, -344, 244, 18, "#3b9bcb", line=0)]], 4, 740, vary=0),
+         row([[aqueduct, masonry(-120, -330, 240, 56, "#2a82b8"), rect(-122, -344, 244, 18, "#3b9bcb", line=0)]], 4,
+             740, vary=0),
          row([hazy(wild.kelp(), air, 0.6)], 9, 740, 0.9, vary=0.35), hills(700, 18, "#3aa5c0", 3),
          row([hazy(wild.coral(colour), air, 0.45) for colour in (PINK, ORANGE, VIOLET)], 7, 730, 0.7),
          row([wild.fish(colour) for colour in (ORANGE, YELLOW, PINK)], 8, 280, vary=0.35, drift=330),
@@ -122,9 +124,10 @@ def frostfall_pass():
 
 def volcano():
     return [glow(0, -270, 170, ORANGE, 0.7),
-            path("M-280 0Q-100 -110 -48 -262L-18 -252L10 -264L48 -258Q100 -110 280 0Z", linear("#4a2440", "#7a3040"), line=0),
-            path("M-48 -262L-18 -252L10 -264L48 -258L62 -218Q40 -232 38 -190Q50 -130 84 -70Q30 -120 16 -206Q0 -230 -14 -200"
-                 "Q-14 -140 -52 -96Q-30 -160 -38 -220L-60 -226Z", linear(YELLOW, ORANGE, RED), line=0)]
+            path("M-280 0Q-100 -110 -48 -262L-18 -252L10 -264L48 -258Q100 -110 280 0Z", linear("#4a2440", "#7a3040"),
+                 line=0),
+            path("M-48 -262L-18 -252L10 -264L48 -258L62 -218Q40 -232 38 -190Q50 -130 84 -70Q30 -120 16 -206"
+                 "Q0 -230 -14 -200Q-14 -140 -52 -96Q-30 -160 -38 -220L-60 -226Z", linear(YELLOW, ORANGE, RED), line=0)]
 
 
 def cinder_forge():
@@ -137,7 +140,8 @@ def cinder_forge():
          row([hazy(wild.rock(basalt), "#7a2f30", 0.5)], 7, 716, 0.45, vary=0.4),
          tiled([put(made.chain(links), x, -10) for x, links in ((70, 9), (130, 6), (620, 8), (860, 10))]),
          motes(18, 260, 700, ORANGE)],
-        trail("#46344e", "#7d5c66", [crack, put(wild.rock(basalt), 0, 0, 0.25)], [put(wild.crystal(ORANGE), 0, 0, 0.4)]),
+        trail("#46344e", "#7d5c66", [crack, put(wild.rock(basalt), 0, 0, 0.25)],
+              [put(wild.crystal(ORANGE), 0, 0, 0.4)]),
         standing((made.brazier(), 50, 1), (made.anvil(), 320, 0.7), (wild.spire(basalt), 620, 1),
                  (made.weapon_rack(), 790, 0.9)))
 
@@ -168,12 +172,14 @@ def blossom_terrace():
     air, cherry = "#ffd9e2", wild.tree("#ff9fc0", "#fff0f5")
     petal = path("M-8 0Q0 -9 9 -3Q2 8 -8 0Z", "#ffb8d0", line=0)
     return Place(
-        [sky("#7fa8f0", "#d4c0f2", air, "#fff0d0"), sun(170, 430, 50, "#fff6e3", "#ffffff"), clouds("#fff6fa", "#ffd0e0"),
+        [sky("#7fa8f0", "#d4c0f2", air, "#fff0d0"), sun(170, 430, 50, "#fff6e3", "#ffffff"),
+         clouds("#fff6fa", "#ffd0e0"),
          put(mountain("#a5a0dc", WHITE), 400, 700, 1.15), put(mountain("#bcb0e2"), 760, 700, 0.7),
          mist(560, 700, "#fff0ea", 0.8), hills(668, 22, "#a9d0a8"), put(hazy(built.pagoda(3), air, 0.3), 250, 690, 0.5),
          row([hazy(cherry, air, 0.4)], 9, 735, 0.42, vary=0.3), row([petal], 30, 200, vary=0.5, drift=520)],
         trail("#7fc078", "#dccbc4", [wild.tuft("#8fd080"), petal, wild.flowers()], [wild.bush("#6ab574", PINK)]),
-        standing((cherry, 20, 1.25), (made.stone_lantern(), 340, 0.7), (cherry, 620, 1.1), (built.garden_gate(), 810, 0.85)))
+        standing((cherry, 20, 1.25), (made.stone_lantern(), 340, 0.7), (cherry, 620, 1.1),
+                 (built.garden_gate(), 810, 0.85)))
 
 
 def mirefen():
@@ -184,8 +190,10 @@ def mirefen():
          row([hazy(wild.willow(), "#3f6a5c", 0.66)], 4, 690, 0.8), band(680, 760, linear("#8fbc8f", "#3f7a70")),
          put(hazy(built.stilt_hut(), "#3f6a5c", 0.3), 440, 700, 0.75), row([wild.lily_pad()], 8, 700, 0.5, drift=14),
          hanging(hazy(wild.kelp(), "#1f3c3c", 0.8), 12, -4, 1.2), motes(14, 420, 700, "#d8ff7a")],
-        trail("#46784e", "#86744e", [wild.tuft("#6a9c50"), put(wild.reeds(), 0, 0, 0.4)], [put(wild.mushroom(VIOLET), 0, 0, 0.35)]),
-        standing((wild.willow(), 40, 1.3), (wild.reeds(), 260, 0.8), (wild.dead_tree("#5d4a44"), 640, 1), (wild.reeds(), 800, 1)))
+        trail("#46784e", "#86744e", [wild.tuft("#6a9c50"), put(wild.reeds(), 0, 0, 0.4)],
+              [put(wild.mushroom(VIOLET), 0, 0, 0.35)]),
+        standing((wild.willow(), 40, 1.3), (wild.reeds(), 260, 0.8), (wild.dead_tree("#5d4a44"), 640, 1),
+                 (wild.reeds(), 800, 1)))
 
 
 def crystal_gallery():
@@ -202,7 +210,8 @@ def crystal_gallery():
 def clockwork_loft():
     air = "#5a3a40"
     far = ((90, 200, 170), (350, 120, 130), (640, 250, 190), (860, 560, 150), (130, 600, 130))
-    near = ((120, 420, 92, made.BRASS), (560, 600, 106, "#c9764a"), (690, 490, 70, "#9aa5bd"), (820, 300, 84, made.BRASS))
+    near = ((120, 420, 92, made.BRASS), (560, 600, 106, "#c9764a"), (690, 490, 70, "#9aa5bd"),
+            (820, 300, 84, made.BRASS))
     return Place(
         [sky("#2a1c30", air, "#b8763f"), tiled([put(hazy(made.gear(size), air, 0.8), x, y) for x, y, size in far]),
          glow(330, 470, 300, LAMPLIGHT, 0.6), put(hazy(made.clock(150), "#ffc878", 0.2), 330, 470),
@@ -217,12 +226,15 @@ def moonlit_graves():
     air = "#3f4585"
     return Place(
         [sky("#0f1236", "#232866", "#4a55a0", "#8fa5d0"), stars(44, 20, 480), moon(290, 400, 84),
-         clouds("#3c4288", "#565fa5"), hills(640, 34, "#454c8f", 2, 2), put(hazy(built.chapel(), air, 0.45), 200, 680, 0.75),
+         clouds("#3c4288", "#565fa5"), hills(640, 34, "#454c8f", 2, 2),
+         put(hazy(built.chapel(), air, 0.45), 200, 680, 0.75),
          row([hazy(wild.dead_tree(), "#343870", 0.85)], 5, 700, 0.6), hills(696, 14, "#343c74", 3),
          row([hazy(made.grave(cross), air, 0.55) for cross in (True, False)], 9, 712, 0.45),
-         mist(640, 740, "#a8c8e6", 0.5), row([wild.bat("#171438")], 6, 320, vary=0.35, drift=180), motes(6, 560, 700, "#8fffe0")],
+         mist(640, 740, "#a8c8e6", 0.5), row([wild.bat("#171438")], 6, 320, vary=0.35, drift=180),
+         motes(6, 560, 700, "#8fffe0")],
         trail("#3a5a6e", "#77749c", [wild.tuft("#4f8484")], [put(wild.pumpkin(), 0, 0, 0.7)]),
-        standing((wild.dead_tree(), 30, 1.3), (made.grave(), 320, 0.75), (made.railing(), 700, 0.9), (made.grave(True), 580, 0.9),
+        standing((wild.dead_tree(), 30, 1.3), (made.grave(), 320, 0.75), (made.railing(), 700, 0.9),
+                 (made.grave(True), 580, 0.9),
                  (wild.pumpkin(), 640, 0.6), (made.street_lamp("#8fffd0"), 820, 0.9)))
 
 
@@ -230,28 +242,33 @@ def cloud_bridge():
     air, marble = "#bfe0ff", "#eee8f4"
     garden = [put(wild.tree(), -30, 0, 0.55), put(made.column(marble), 50, 0, 0.4), wild.isle(),
               rect(8, 22, 18, 190, linear((0, "#d8f6ff", 0.9), (1, "#d8f6ff", 0)), line=0)]
-    rainbow = [stroke(f"M{140 + n * 13} 720C{150 + n * 13} {300 + n * 17} {750 - n * 13} {300 + n * 17} {760 - n * 13} 720",
-                      colour, 13, 0.36) for n, colour in enumerate((RED, ORANGE, YELLOW, "#6fe08a", BLUE, VIOLET))]
+    rainbow = [circle(450, 720, 310 - 13 * ring, None, line=13, ink=colour, opacity=0.36)
+               for ring, colour in enumerate((RED, ORANGE, YELLOW, "#6fe08a", BLUE, VIOLET))]
     return Place(
         [sky("#2f7fe6", "#74b8fa", air, "#fff0d8"), rainbow, clouds(), put(hazy(garden, air, 0.5), 380, 540, 0.45),
          put(hazy(garden, air, 0.15), 150, 430, 0.85), put(hazy(garden, air, 0.3), 700, 380, 0.7, True),
          row([cloud("#f2f0ff", "#dcd8fa")], 6, 700, 1.05), row([cloud()], 6, 756, 1.05, seed=2),
          row([wild.bird(WHITE)], 5, 300, 0.8, drift=240)],
         paving("#d8d2ea", 120, 5),
-        [row([made.balustrade(marble)], 6, 736, vary=0), standing((made.standard(BLUE), 0, 1.1), (made.standard(GOLD), 640, 1.1)),
+        [row([made.balustrade(marble)], 6, 736, vary=0),
+         standing((made.standard(BLUE), 0, 1.1), (made.standard(GOLD), 640, 1.1)),
          row([cloud()], 5, 1030, 1.2), band(1090, 1320, "#cfe2fb"), row([cloud()], 5, 1140, 1.5, seed=3),
          row([cloud("#eaf0ff")], 4, 1330, 1.8)])
 
 
 def lantern_crown():
     stone = "#8a7cc0"
-    beacons = [[made.column(stone, 170), put(made.lantern(colour), 0, -180, 1.1)] for colour in (VIOLET, ORANGE, YELLOW, BLUE)]
+    beacons = [[made.column(stone, 170), put(made.lantern(colour), 0, -180, 1.1)]
+               for colour in (VIOLET, ORANGE, YELLOW, BLUE)]
     return Place(
-        [sky("#0c0a2c", "#251a63", "#5d3496", "#f09a8a"), glow(140, 300, 140, PINK, 0.25), glow(680, 260, 250, BLUE, 0.3),
+        [sky("#0c0a2c", "#251a63", "#5d3496", "#f09a8a"), glow(140, 300, 140, PINK, 0.25),
+         glow(680, 260, 250, BLUE, 0.3),
          stars(110, 20, 600), stroke("M700 380L800 330", "#ffffff", 3, 0.6),
          [circle(320, 450, radius, None, line=3, ink=GOLD, opacity=0.4) for radius in (150, 172)],
-         star(320, 450, 148, 96, None, 8, line=2, ink=GOLD, opacity=0.35), put(hazy(made.lantern(), "#ffc890", 0.15), 320, 550, 2.2),
-         row([cloud("#b077b8", "#e8969c")], 6, 720, 0.95), row([made.paper_lantern(ORANGE)], 8, 330, 0.35, vary=0.4, drift=280),
+         star(320, 450, 148, 96, None, 8, line=2, ink=GOLD, opacity=0.35),
+         put(hazy(made.lantern(), "#ffc890", 0.15), 320, 550, 2.2),
+         row([cloud("#b077b8", "#e8969c")], 6, 720, 0.95),
+         row([made.paper_lantern(ORANGE)], 8, 330, 0.35, vary=0.4, drift=280),
          row([hazy(built.battlement(80, 44, stone), "#3a2c74", 0.4)], 6, 742, vary=0)],
         paving("#7a6cb0", 80, 5),
         [standing(*((beacon, x, 0.9) for beacon, x in zip(beacons, (60, 580, 740, 870)))),
@@ -292,8 +309,10 @@ def eclipse():
     shard = polygon([(-40, 0), (36, -8), (22, 30), (-2, 70), (-24, 30)], linear("#6a4690", "#2a1440"), line=0)
     return Place(
         [sky("#0c0820", "#261040", "#64245c", "#d9586a"), stars(70, 20, 560), glow(320, 400, 230, "#ff7a9a", 0.8),
-         star(320, 400, 122, 88, "#ffd9a0", 18, line=0, opacity=0.6), circle(320, 400, 84, "#0f0a22", line=6, ink="#fff0d0"),
-         row([mountain("#4a2058")], 4, 735, 0.6), row([hazy(made.column(broken=True), air, 0.75)], 7, 745, 0.6, vary=0.4),
+         star(320, 400, 122, 88, "#ffd9a0", 18, line=0, opacity=0.6),
+         circle(320, 400, 84, "#0f0a22", line=6, ink="#fff0d0"),
+         row([mountain("#4a2058")], 4, 735, 0.6),
+         row([hazy(made.column(broken=True), air, 0.75)], 7, 745, 0.6, vary=0.4),
          row([shard], 7, 440, 0.6, vary=0.5, drift=140), mist(640, 740, "#ff7a9a", 0.3), hills(724, 5, INK)],
         paving("#5f4a88", 120, 5))
 

@@ -6,7 +6,8 @@ from . import buildings as built
 from . import furniture as made
 from . import nature as wild
 from . import places
-from .brushes import (LAMPLIGHT, SCREEN_HEIGHT, SCREEN_WIDTH, band, cloud, hazy, hills, mist, moon, motes, mountain, put,
+from .brushes import (LAMPLIGHT, SCREEN_HEIGHT, SCREEN_WIDTH, band, cloud, hazy, hills, mist, moon, motes, mountain,
+                      put,
                       row, stars)
 from .cropping import cropped
 from .figures import AURELIA, FLINT, MARINA, VESPER, hero
@@ -24,9 +25,11 @@ def _dusk():
             moon(320, 500, 128, "#fff0c8", "#ffc0a8"),
             [put(cloud("#b06aa8", "#f0909c"), x, y, size) for x, y, size in ((70, 560, 0.9), (590, 620, 1))],
             row([mountain("#8a5a9c")], 5, 830, 0.7), put(hazy(built.great_tower("#54428f"), air, 0.12), 320, 830, 0.56),
-            put(cloud("#e896a8", "#ffc0a0"), 210, 720, 0.55), mist(700, 850, "#ffb090", 0.5), hills(816, 14, "#54428a", bottom=960),
+            put(cloud("#e896a8", "#ffc0a0"), 210, 720, 0.55), mist(700, 850, "#ffb090", 0.5),
+            hills(816, 14, "#54428a", bottom=960),
             row(roofs, 14, 850, 0.2, drift=14), row([hazy(wild.pine(), "#2c3566", 0.8)], 16, 910, 0.3),
-            put(hazy(wild.pine(), "#1f2850", 0.7), -6, 920, 1.25), put(hazy(wild.pine(), "#1f2850", 0.7), 652, 920, 1.1)]
+            put(hazy(wild.pine(), "#1f2850", 0.7), -6, 920, 1.25),
+            put(hazy(wild.pine(), "#1f2850", 0.7), 652, 920, 1.1)]
 
 
 def _hilltop():
@@ -39,7 +42,8 @@ def _hilltop():
 def _title():
     party = ((VESPER, 92, 940, False), (MARINA, 552, 940, True), (AURELIA, 404, 962, True), (FLINT, 236, 962, False))
     lights = zip(LANTERN_COLOURS, ((90, 660), (205, 590), (435, 590), (550, 660)))
-    return [cropped([_dusk(), _hilltop()], *SCREEN), [put(made.lantern(colour), x, y, 0.8) for colour, (x, y) in lights],
+    return [cropped([_dusk(), _hilltop()], *SCREEN),
+            [put(made.lantern(colour), x, y, 0.8) for colour, (x, y) in lights],
             [put(hero(number), x, y, 0.68, flip) for number, x, y, flip in party]]
 
 

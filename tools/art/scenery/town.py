@@ -8,7 +8,7 @@ from .places import town_view
 
 REACH = 9525
 STREET_SCALE = 0.75
-WALL = range(690, 2100, 220)
+WALL_START, WALL_END = 620, 2140
 
 SQUARE_BACK = (("oak", -1640), ("house_violet", -1480), ("armourer", -1200), ("cherry", -990), ("clock_tower", -850),
                ("inn", -570), ("house_blue", -250), ("apothecary", 290), ("apple_tree", 510))
@@ -39,7 +39,7 @@ def _distances(town):
 
 
 def _outskirts(town):
-    for start, end in ((-6100, -1900), (2260, 6200)):
+    for start, end in ((-6100, -1900), (2200, 6200)):
         town.scatter(HOUSES, start, end, BACK_ROW, (-16, 40))
     for start, end in ((-town.reach, -9600), (-9050, -6850), (6850, 9000), (9500, town.reach)):
         town.scatter(FARMS, start, end, BACK_ROW, (-10, 110))
@@ -53,10 +53,9 @@ def _outskirts(town):
 
 
 def _square(town):
-    town.scatter(("oak", "maple", "pine", "cherry"), WALL[0], WALL[-1], BACK_ROW + 50, (-20, 60))
-    for x in WALL:
-        town.prop("town_wall", x, BACK_ROW)
-    for x in (WALL[0] - 70, WALL[-1] + 150):
+    town.scatter(("oak", "maple", "pine", "cherry"), WALL_START + 60, WALL_END - 250, BACK_ROW + 50, (-20, 60))
+    town.prop("town_wall", (WALL_START + WALL_END) / 2, BACK_ROW)
+    for x in (WALL_START, WALL_END):
         town.prop("turret", x, BACK_ROW)
         town.model("flag", x, BACK_ROW + 360)
     town.prop("bunting", 0, 310)
