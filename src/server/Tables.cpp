@@ -1,0 +1,69 @@
+#include "server/Tables.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/base/Format.h"
+#include "engine/base/Resources.h"
+#include "engine/base/Strings.h"
+#include "platform/TableText.h"
+
+namespace server {
+namespace {
+
+namespace Column {
+constexpr size_t ShopAmount = 18;
+constexpr size_t ShopProduct = 19;
+constexpr size_t LevelAttack = 3;
+constexpr size_t LevelHealth = 4;
+constexpr size_t HideoutReward = 1;
+}  // namespace Column
+
+int64_t NumberIn(const TableLine& line, size_t column) {
+    return Parse<int64_t>(line.cells.at(column)).value();
+}
+
+template <class Value>
+std::vector<Value> LoadTable(std::string_view name, Value (*read)(const TableLine&)) {
+    const std::string path = ResourceFolder() / Format("GameTable/{0}.txt", name);
+    const std::string text = ReadFile(path).value_or("");
+    std::vector<Value> values;
+    for (const TableLine& line : SplitTable(text)) {
+        try {
+            values.push_back(line.IsSkipped() ? Value{} : read(line));
+        } catch (const std::exception&) {
+            throw std::runtime_error(Format("{0}:{1}: a cell is missing or is not a number", path, line.number));
+        }
+    }
+    if (values.empty()) throw std::runtime_error(Format("the table {0} is missing or empty", path));
+    return values;
+}
+
+Tables::Product ReadProduct(const TableLine& line) {
+    return {std::string(line.cells.at(Column::ShopProduct)), NumberIn(line, Column::ShopAmount)};
+}
+
+Tables::Level ReadLevel(const TableLine& line) {
+    return {NumberIn(line, Column::LevelAttack), NumberIn(line, Column::LevelHealth)};
+}
+
+int64_t ReadHideoutReward(const TableLine& line) {
+    return NumberIn(line, Column::HideoutReward);
+}
+
+}  // namespace
+
+Tables Tables::Load() {
+    Tables tables;
+    tables.products = LoadTable("SHT", ReadProduct);
+    tables.levels = LoadTable("LVT", ReadLevel);
+    tables.hideoutRewards[0] = LoadTable("AZT", ReadHideoutReward);
+    tables.hideoutRewards[1] = LoadTable("PAZT", ReadHideoutReward);
+    return tables;
+}
+
+const Tables::Level& Tables::AtLevel(int level) const {
+    return levels[std::clamp<size_t>(level, 1, levels.size()) - 1];
+}
+
+}  // namespace server
