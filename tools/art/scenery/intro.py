@@ -1,6 +1,7 @@
 """The five illustrations of the intro, which teach the game without words."""
 
-from svg import (BLUE, GOLD, INK, ORANGE, WHITE, YELLOW, circle, ellipse, glow, group, lighter, linear, mirrored, path,
+from svg import (BLUE, GOLD, INK, ORANGE, PANEL_BOTTOM, WHITE, YELLOW, circle, ellipse, glow, group, lighter, linear,
+                 mirrored, path,
                  polar, polygon, rect, shade, sparkle, stroke, write)
 
 from . import furniture as made
@@ -45,23 +46,24 @@ def _town():
     street = (("house_blue", 60), ("grocer", 600), ("fountain", 320))
     scene = [place.view, put(PROPS["far_tower"], 320, 700), place.ground(HORIZON),
              [put(PROPS[name], x, HORIZON + 12) for name, x in street]]
-    return [_stage(scene, 310, 0.62), stroke("M170 486Q290 520 356 484", WHITE, 6, 0.7),
-            put(hero(FLINT, "run", 0.1), 220, 462, 0.58), put(figure("npc/elder"), 420, 462, 0.58, flip=True),
-            glow(420, 226, 60, YELLOW), icon("icon_quest_mark", 420, 226, 84), icon("joystick_base", 88, 468, 124),
+    return [_stage(scene, 310, 0.62), put(hero(FLINT, "run", 0.1), 220, 462, 0.58),
+            put(figure("npc/elder"), 420, 462, 0.58, flip=True),
+            circle(420, 220, 40, WHITE), icon("icon_quest_mark", 420, 220, 62), icon("joystick_base", 88, 468, 124),
             icon("joystick_knob", 114, 466, 62), _pointer(116, 466)]
 
 
 def _fight():
     faces = [[icon("tile_" + element, x, 498, 76), icon(f"ui_main_chr{index}", x, 496, 66)]
              for index, (element, x) in enumerate((("fire", 64), ("water", 142), ("light", 220), ("dark", 298)))]
-    damage = [icon(f"digit_{digit}", 346 + 34 * index, 150 - 6 * index, 44) for index, digit in enumerate("1248")]
-    return [_stage(whole(places.emberwood()), 330), rect(18, 452, 504, 92, INK, 14, line=0, opacity=0.7),
-            put(figure("pet/grumpcap", "attacked", 0.08), 400, 412, 0.78, flip=True),
-            put(hero(FLINT, "attack1", 0.22), 150, 412, 0.7),
-            put(figure("effect/hit-yellow-1", "play", 0.1), 340, 300, 0.7),
-            damage, faces, icon("select_frame", 64, 498, 84), icon("skill4", 392, 498, 76),
-            icon("skill7", 474, 498, 76),
-            _pointer(400, 486)]
+    damage = [icon(f"digit_{digit}", 330 + 34 * index, 190 - 6 * index, 44) for index, digit in enumerate("1248")]
+    skills = [[icon("tile_fire", x, 498, 76), icon(name, x, 498, 66)] for name, x in (("skill4", 392), ("skill7", 474))]
+    # A face is drawn down past its picture's edge, so the panel's rim covers what hangs below the tiles.
+    rim = [rect(18, 531, 504, 29, PANEL_BOTTOM, line=0), framed([], *SIZE)]
+    return [_stage(whole(places.emberwood()), 330), rect(6, 448, 528, 104, PANEL_BOTTOM, 8),
+            put(figure("pet/grumpcap", "attacked", 0.08), 410, 412, 0.78, flip=True),
+            put(hero(FLINT, "attack1", 0.22), 140, 412, 0.7),
+            put(figure("effect/hit-yellow-1", "play", 0.1), 320, 320, 0.55), damage, faces, skills, rim,
+            _pointer(412, 474)]
 
 
 def _treasure():

@@ -252,7 +252,7 @@ def cloud_bridge():
         paving("#d8d2ea", 120, 5),
         [row([made.balustrade(marble)], 6, 736, vary=0),
          standing((made.standard(BLUE), 0, 1.1), (made.standard(GOLD), 640, 1.1)),
-         row([cloud()], 5, 1030, 1.2), band(1090, 1320, "#cfe2fb"), row([cloud()], 5, 1140, 1.5, seed=3),
+         row([cloud()], 5, 1030, 1.2), band(1010, 1320, "#cfe2fb"), row([cloud()], 5, 1140, 1.5, seed=3),
          row([cloud("#eaf0ff")], 4, 1330, 1.8)])
 
 

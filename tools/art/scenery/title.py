@@ -23,9 +23,9 @@ def _dusk():
     roofs = [hazy(house, "#4a3a80", 0.55) for house in (built.cottage(ORANGE), built.gabled_house(ORANGE))]
     return [band(0, 900, linear("#15103f", "#33247a", "#8a4a9c", "#f0809a", "#ffcf8f")), stars(90, 10, 560),
             moon(320, 500, 128, "#fff0c8", "#ffc0a8"),
-            [put(cloud("#b06aa8", "#f0909c"), x, y, size) for x, y, size in ((70, 560, 0.9), (590, 620, 1))],
+            [put(cloud("#b06aa8", "#f0909c"), x, y, size) for x, y, size in ((40, 470, 0.7), (610, 520, 0.7))],
             row([mountain("#8a5a9c")], 5, 830, 0.7), put(hazy(built.great_tower("#54428f"), air, 0.12), 320, 830, 0.56),
-            put(cloud("#e896a8", "#ffc0a0"), 210, 720, 0.55), mist(700, 850, "#ffb090", 0.5),
+            mist(700, 850, "#ffb090", 0.5),
             hills(816, 14, "#54428a", bottom=960),
             row(roofs, 14, 850, 0.2, drift=14), row([hazy(wild.pine(), "#2c3566", 0.8)], 16, 910, 0.3),
             put(hazy(wild.pine(), "#1f2850", 0.7), -6, 920, 1.25),
@@ -35,16 +35,16 @@ def _dusk():
 def _hilltop():
     return [path("M-10 910Q320 846 650 910V1320H-10Z", linear("#4c9e66", "#24505a", "#171436"), line=0),
             stroke("M-10 910Q320 846 650 910", "#8fd07a", 6),
-            row([wild.tuft("#4c9e66"), wild.flowers(LAMPLIGHT, "#4c9e66")], 14, 960, vary=0.3, drift=70),
+            row([wild.tuft("#4c9e66"), wild.flowers(LAMPLIGHT, "#4c9e66")], 14, 1010, vary=0.3, drift=60),
             row([wild.tuft("#24505a")], 9, 1200, 1.6, drift=110), motes(16, 700, 1250, LAMPLIGHT)]
 
 
 def _title():
-    party = ((VESPER, 92, 940, False), (MARINA, 552, 940, True), (AURELIA, 404, 962, True), (FLINT, 236, 962, False))
+    party = ((VESPER, 92, 926, False), (MARINA, 556, 926, True), (AURELIA, 414, 968, True), (FLINT, 226, 968, False))
     lights = zip(LANTERN_COLOURS, ((90, 660), (205, 590), (435, 590), (550, 660)))
     return [cropped([_dusk(), _hilltop()], *SCREEN),
             [put(made.lantern(colour), x, y, 0.8) for colour, (x, y) in lights],
-            [put(hero(number), x, y, 0.68, flip) for number, x, y, flip in party]]
+            [put(hero(number), x, y, 0.59, flip) for number, x, y, flip in party]]
 
 
 def _march():
