@@ -7,7 +7,7 @@ from .layout import BACK_ROW, FRONT_ROW, GROUND_LINE, Layout
 from .places import town_view
 
 REACH = 9525
-STREET_SCALE = 0.75
+STREET_SCALE = 0.8
 WALL_START, WALL_END = 620, 2140
 
 SQUARE_BACK = (("oak", -1640), ("house_violet", -1480), ("armourer", -1200), ("cherry", -990), ("clock_tower", -850),
