@@ -56,14 +56,14 @@ def hero_attack(level):
 
 def expected_gear(level):
     """How many times stronger than a bare hero of their level the enemies expect the party to be."""
-    return 1 + level / 60 + (level / 80) ** 3
+    return 1 + level / 50 + (level / 65) ** 2.3
 
 
 def level_row(level, min_exp):
     attack = hero_attack(level)
     gear = expected_gear(level)
     monster_hp = attack * gear * min(3 + level / 5, 7)
-    boss_attack = attack * gear**0.6 * min(0.7 + level / 25, 1.6)
+    boss_attack = attack * gear**0.5 * min(0.7 + level / 25, 1.6)
     kills_per_party_level = 3 + 0.62 * level
     gold = 4 * level_span(level) / kills_per_party_level
     return [level, level_span(level), min_exp, attack, attack * HP_PER_ATTACK, neat(boss_attack),
@@ -93,9 +93,9 @@ def write_floors():
 # ---- Weapons and equipment ----
 
 # By grade: bonuses that are added to a stat grow much faster than those that multiply it.
-FLAT = (10, 25, 60, 140, 300)
-PERCENT = (2, 3, 4, 6, 8)
-FLAT_TIERS = (1, 2, 5, 12)
+FLAT = (20, 60, 180, 450, 1000)
+PERCENT = (3, 4, 6, 8, 12)
+FLAT_TIERS = (1, 2, 4, 8)
 PERCENT_TIERS = (1, 1.5, 2.5, 4)
 
 # By buff type: attack, speed, cool-down, gold, critical, HP, MP, damage reduction.
@@ -114,7 +114,7 @@ def write_weapons():
     for row in table.rows:
         base, is_flat = base_bonus(row)
         first_cap = 10 * int(row["Grade"])
-        levels = (1, first_cap, first_cap + 30, 2 * first_cap + 100)
+        levels = (1, first_cap, first_cap + 20, 2 * first_cap + 100)
         for tier, factor in enumerate(FLAT_TIERS if is_flat else PERCENT_TIERS):
             row[f"Value{tier}"] = round(base * factor)
             row[f"Level{tier}"] = levels[tier]
@@ -124,9 +124,9 @@ def write_weapons():
 def write_equipment():
     table = Table("EQP")
     for row in table.rows:
-        base, is_flat = base_bonus(row)
-        row["Value"] = 2 * base
-        row["PerLevel"] = f"{base / (10 if is_flat else 20):g}"
+        base, _ = base_bonus(row)
+        row["Value"] = base
+        row["PerLevel"] = f"{base / 20:g}"
     table.save()
 
 
@@ -189,7 +189,7 @@ def by_grade(kind, code):
 
 
 def box_points(level):
-    return neat(30 + level**2 + level**3 / 32)
+    return neat(30 + 2 * level**2 + level**3 / 8)
 
 
 class Boxes:
@@ -240,8 +240,8 @@ class Boxes:
             ARMOUR_CRATE: (list(zip((0.1, 0.015), self.equipment[2:])), self.equipment[1]),
             ROYAL_CHEST: ([(0.25, self.weapons[4] + self.equipment[3])], self.weapons[3] + self.equipment[2]),
             ANGEL_BOX: (list(zip((0.3, 0.15, 0.04, 0.005), self.angels[1:])), self.angels[0]),
-            RUNE_POUCH: pouch(RUNE_POINTS, 2000),
-            INGOT_POUCH: pouch(FORGE_POINTS, 2000),
+            RUNE_POUCH: pouch(RUNE_POINTS, 5000),
+            INGOT_POUCH: pouch(FORGE_POINTS, 5000),
             JEWEL_POUCH: pouch(JEWELS, 30),
         }
 
