@@ -107,6 +107,8 @@ struct Affine {
                 origin.y};
     }
 
+    bool operator==(const Affine&) const = default;
+
     // A transform that flattens everything has no inverse, and gives the identity.
     Affine Inverse() const {
         const float det = a * d - b * c;

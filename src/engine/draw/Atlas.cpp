@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int PageSize = 1024;
+constexpr int PageSize = 2048;
 constexpr int LargestSharedArea = 300 * 300;
 constexpr int ShelfStep = 8;
 // Glyph lengths are told apart to this fraction of a pixel.
@@ -138,7 +138,7 @@ Atlas::Entry Atlas::Store(const Bitmap& bitmap) {
 }
 
 std::pair<Atlas::Page*, SDL_Point> Atlas::FindRoom(int width, int height) {
-    const bool isShared = width * height <= LargestSharedArea && width <= PageSize && height <= PageSize / 2;
+    const bool isShared = width * height <= LargestSharedArea && width <= PageSize && height <= PageSize / 4;
     if (isShared) {
         // Newest first: what is drawn together then lies together.
         for (auto page = m_Pages.rbegin(); page != m_Pages.rend(); ++page) {

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <future>
 #include <span>
 
 #include "engine/base/Log.h"
@@ -12,6 +13,9 @@ namespace {
 
 // The rasteriser's rounding leaves the edge of a shape that fills its picture just short of opaque.
 constexpr uint8_t NearlyOpaque = 250;
+// A large picture is rasterised in bands of at least so many pixels, each on a thread of its own.
+constexpr int SmallestBand = 60000;
+constexpr int MostBands = 6;
 // Patches are made of square cells. A small bitmap is cheaper to draw whole than in pieces.
 constexpr int CellSize = 16;
 constexpr float SmallestDividedArea = 160 * 160;
@@ -29,15 +33,26 @@ void MultiplyByAlpha(std::span<Bitmap::Pixel> pixels) {
     }
 }
 
-// The loader only scales in proportion, so the size is written into the drawing. Of two attributes the later holds.
-std::string Resized(std::string svg, Vec2 naturalSize, int width, int height) {
-    constexpr std::string_view Opening = "<svg";
-    const size_t start = svg.find(Opening);
-    const size_t end = svg.find('>', start);
-    if (end == std::string::npos) return {};
-    svg.insert(end, Format(R"( width="{0}" height="{1}" preserveAspectRatio="none")", width, height));
-    svg.insert(start + Opening.size(), Format(R"( viewBox="0 0 {0} {1}")", naturalSize.x, naturalSize.y));
-    return svg;
+// Draws the rows from `top` up to `end`. The loader knows neither parts nor stretching, so both are written into the
+// drawing's opening tag, where the later of two attributes holds.
+bool RasteriseBand(const Picture& picture, std::string svg, Bitmap& bitmap, int top, int end) {
+    const size_t tagEnd = svg.find('>', svg.find("<svg"));
+    if (tagEnd == std::string::npos) return false;
+    const int rows = end - top;
+    const float rowHeight = picture.viewSize.y / bitmap.height;
+    svg.insert(tagEnd, Format(R"( width="{0}" height="{1}" viewBox="{2} {3} {4} {5}" preserveAspectRatio="none")",
+                              bitmap.width, rows, picture.viewOrigin.x, picture.viewOrigin.y + top * rowHeight,
+                              picture.viewSize.x, rows * rowHeight));
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+    const SdlPtr<SDL_Surface> surface(IMG_LoadSVG_RW(source));
+    SDL_RWclose(source);
+    if (!surface || surface->w < bitmap.width || surface->h < rows) return false;
+
+    const std::span band(&bitmap.At(0, top), static_cast<size_t>(bitmap.width) * rows);
+    SDL_ConvertPixels(bitmap.width, rows, surface->format->format, surface->pixels, surface->pitch,
+                      SDL_PIXELFORMAT_RGBA32, band.data(), bitmap.width * sizeof(Bitmap::Pixel));
+    MultiplyByAlpha(band);
+    return true;
 }
 
 // The pixels around the area count too, since a filtered texture mixes them in.
@@ -88,17 +103,17 @@ Bitmap::Bitmap(const Image& image) : Bitmap(image.width, image.height) {
 
 Bitmap Bitmap::Rasterise(const Picture& picture, int width, int height) {
     Bitmap bitmap(width, height);
-    const std::string svg = Resized(ReadFile(picture.file).value_or(""), picture.size, width, height);
-    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    const SdlPtr<SDL_Surface> surface(source ? IMG_LoadSVG_RW(source) : nullptr);
-    if (source) SDL_RWclose(source);
-    if (!surface || surface->w < width || surface->h < height) {
-        Log::Error("{0} cannot be drawn: {1}", picture.file.string(), SDL_GetError());
-        return bitmap;
+    const std::string svg = ReadFile(picture.file).value_or("");
+    const int bands = std::clamp(width * height / SmallestBand, 1, std::min(MostBands, height));
+    std::vector<std::future<bool>> results;
+    for (int i = 0; i < bands; ++i) {
+        results.push_back(std::async(i == 0 ? std::launch::deferred : std::launch::async, [&, i] {
+            return RasteriseBand(picture, svg, bitmap, height * i / bands, height * (i + 1) / bands);
+        }));
     }
-    SDL_ConvertPixels(width, height, surface->format->format, surface->pixels, surface->pitch, SDL_PIXELFORMAT_RGBA32,
-                      bitmap.pixels.data(), width * sizeof(Pixel));
-    MultiplyByAlpha(bitmap.pixels);
+    if (std::ranges::count(results, false, &std::future<bool>::get) > 0) {
+        Log::Error("{0} cannot be drawn", picture.file.string());
+    }
     return bitmap;
 }
 

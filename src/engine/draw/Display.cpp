@@ -56,6 +56,11 @@ public:
         if (!m_Video.IsRunning()) return false;
         if (!HasDesktop()) return SDL_SetError("there is no desktop") == 0;
 
+        // SDL's default may have 16 bits of colour, and has a depth buffer that nothing here needs.
+        for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+            SDL_GL_SetAttribute(channel, 8);
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
         const Vec2 size = m_IsOffscreen ? ScreenSize : SizeOnDesktop();
         const Uint32 flags = m_IsOffscreen ? 0 : SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
         m_Window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

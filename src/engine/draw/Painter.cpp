@@ -5,8 +5,9 @@ namespace {
 constexpr Color Backdrop{0, 0, 0, 1};
 // Textures may take the memory of so many frames, or of so many screens when the frame is smaller.
 constexpr float BudgetInFrames = 22;
-// How far the blur carries a colour, as a fraction of the frame's width.
-constexpr float BlurReach = 1 / 20.f;
+// While no quad of this share of the frame changes, a blur is shown for so many frames: it hides small steps.
+constexpr float SceneryShare = 1 / 20.f;
+constexpr int BlurLifetime = 3;
 
 // Takes the frame to a render target's rectangle.
 Affine ToTarget(const Rect& frame, Vec2 corner, Vec2 size) {
@@ -34,7 +35,7 @@ Painter::Painter(SDL_Renderer* renderer)
 
 void Painter::Paint(const Display::Drawing& draw, const Rect& area, SDL_Texture* target, const SDL_Rect& viewport) {
     const Rect frame{0, 0, float(viewport.w), float(viewport.h)};
-    const float pixels = std::max(frame.Width() * frame.Height(), ScreenSize.x * ScreenSize.y);
+    const float pixels = std::max(AreaOf(frame), AreaOf(ScreenRect));
     m_Atlas.Trim(static_cast<size_t>(BudgetInFrames * pixels * sizeof(Bitmap::Pixel)));
 
     Recorder recorder(m_Atlas, m_Recording, area, frame.Size());
@@ -43,11 +44,11 @@ void Painter::Paint(const Display::Drawing& draw, const Rect& area, SDL_Texture*
     std::vector<Quad>& quads = m_Recording.sharp;
     const bool isBlurred = !m_Recording.blurred.empty();
     quads.insert(quads.begin(), isBlurred ? Showing(m_Blurred.texture.get(), frame) : BackdropOf(frame));
-    std::vector<Rect> covers;
-    RemoveHidden(quads, covers);
-    if (isBlurred && quads.front().texture == m_Blurred.texture.get()) {
-        covers.pop_back();  // The blur's own.
-        Blur(frame, covers);
+    RemoveHidden(quads);
+    if (isBlurred) {
+        Blur(frame, target == nullptr);
+    } else {
+        m_BlurAge = BlurLifetime;
     }
 
     SDL_SetRenderTarget(m_Renderer, target);
@@ -62,15 +63,16 @@ Painter::Target Painter::MakeTarget(int divisor) const {
     return {SdlPtr<SDL_Texture>(texture), {float(width), float(height)}};
 }
 
-// `covers` are the opaque parts of what will lie on the blur.
-void Painter::Blur(const Rect& frame, const std::vector<Rect>& covers) {
-    std::vector<Rect> unseen;
-    for (const Rect& cover : covers) {
-        if (const Rect inner = cover.Grown(-BlurReach * frame.Width()); !inner.IsEmpty()) unseen.push_back(inner);
-    }
+void Painter::Blur(const Rect& frame, bool mayLag) {
     std::vector<Quad>& quads = m_Recording.blurred;
     quads.insert(quads.begin(), BackdropOf(frame));
-    RemoveHidden(quads, unseen);
+    std::vector<Quad> scenery;
+    std::ranges::copy_if(quads, std::back_inserter(scenery),
+                         [&](const Quad& quad) { return AreaOf(quad.area) >= SceneryShare * AreaOf(frame); });
+    if (mayLag && scenery == m_BlurredScenery && m_BlurAge++ < BlurLifetime) return;
+    m_BlurredScenery = std::move(scenery);
+    m_BlurAge = 1;
+    RemoveHidden(quads);
 
     SDL_SetRenderTarget(m_Renderer, m_Reduced.texture.get());
     m_Batcher.Draw(quads, ToTarget(frame, {}, m_Reduced.size));

@@ -18,7 +18,7 @@ private:
     };
 
     Target MakeTarget(int divisor) const;
-    void Blur(const Rect& frame, const std::vector<Rect>& covers);
+    void Blur(const Rect& frame, bool mayLag);
     void Soften(const Target& from, const Target& to, float spread);
 
     SDL_Renderer* m_Renderer;
@@ -29,4 +29,7 @@ private:
     Target m_Reduced;
     Target m_Softened;
     Target m_Blurred;
+    // The large quads that the blur was last made of, and how many frames have shown it.
+    std::vector<Quad> m_BlurredScenery;
+    int m_BlurAge = 0;
 };

@@ -44,6 +44,11 @@ std::optional<Picture> ReadPicture(std::string_view name, const fs::path& file) 
     if (const auto edges = SplitWords(root.attribute("data-slice").value()); edges.size() == 4) {
         picture.border = {number(edges[0]), number(edges[1]), number(edges[2]), number(edges[3])};
     }
+    picture.viewSize = picture.size;
+    if (const auto view = SplitWords(root.attribute("viewBox").value()); view.size() == 4) {
+        picture.viewOrigin = {number(view[0]), number(view[1])};
+        picture.viewSize = {number(view[2]), number(view[3])};
+    }
     return picture;
 }
 

@@ -27,6 +27,8 @@ struct Picture {
     std::filesystem::path file;
     Vec2 size;  // Natural size in units.
     Border border;
+    Vec2 viewOrigin;  // The top left corner and the size in the drawing's own coordinates.
+    Vec2 viewSize;
 };
 
 // Pixels in memory: red, green, blue and alpha bytes, top row first.

@@ -12,10 +12,6 @@ SDL_BlendMode PremultipliedOver() {
     return mode;
 }
 
-float AreaOf(const Rect& rect) {
-    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
-}
-
 // Adds the pieces of `area` of the quad that the covers leave.
 void AddUncovered(const Quad& quad, const Rect& area, std::span<const Rect> covers, std::vector<Quad>& pieces) {
     if (area.IsEmpty()) return;
@@ -63,6 +59,10 @@ bool LiesInArea(const Quad& quad) {
 
 }  // namespace
 
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Width() * rect.Height();
+}
+
 std::array<Vec2, 4> CornersOf(const Rect& rect) {
     return {{{rect.left, rect.bottom}, {rect.right, rect.bottom}, {rect.right, rect.top}, {rect.left, rect.top}}};
 }
@@ -71,7 +71,8 @@ bool BlendsPremultiplied(SDL_Renderer* renderer) {
     return SDL_SetRenderDrawBlendMode(renderer, PremultipliedOver()) == 0;
 }
 
-void RemoveHidden(std::vector<Quad>& quads, std::vector<Rect>& covers) {
+void RemoveHidden(std::vector<Quad>& quads) {
+    std::vector<Rect> covers;
     std::vector<Quad> shown;
     shown.reserve(quads.size());
     for (auto quad = quads.rbegin(); quad != quads.rend(); ++quad) {

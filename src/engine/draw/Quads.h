@@ -19,14 +19,15 @@ struct Quad {
     Blend blend = Blend::Over;
     bool isTurned = false;
     std::array<Vec2, 4> corners;  // Only of a turned one.
+
+    bool operator==(const Quad&) const = default;
 };
 
 // False for SDL's software renderer, which must be given colours that are not multiplied by their alpha.
 bool BlendsPremultiplied(SDL_Renderer* renderer);
 
-// Takes out of the quads, which run from back to front, what opaque ones in front of them cover. `covers` holds what
-// is covered from the outset, and gains what these quads cover.
-void RemoveHidden(std::vector<Quad>& quads, std::vector<Rect>& covers);
+// Takes out of the quads, which run from back to front, what opaque ones in front of them cover.
+void RemoveHidden(std::vector<Quad>& quads);
 
 // Hands quads to the renderer in as few batches as their order allows.
 class QuadBatcher {
@@ -49,6 +50,8 @@ private:
     std::vector<SDL_Vertex> m_Vertices;
     std::vector<int> m_Indices;
 };
+
+float AreaOf(const Rect& rect);
 
 // Counter-clockwise from the bottom left.
 std::array<Vec2, 4> CornersOf(const Rect& rect);

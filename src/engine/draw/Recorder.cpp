@@ -13,7 +13,7 @@ constexpr float SmallestMagnification = 1 / 8.f;
 // A bitmap may be enlarged this much before it looks soft.
 constexpr float LargestEnlargement = 1.12f;
 // Smaller opaque quads are blended like their neighbours, which keeps them in one batch.
-constexpr float SmallestOpaqueArea = 2500;
+constexpr float SmallestOpaqueArea = 8000;
 
 bool IsUpright(const Affine& transform) {
     return transform.b == 0 && transform.c == 0;
@@ -262,7 +262,7 @@ void Recorder::Add(Quad quad, const Rect& rect, const Affine& toFrame, bool isOp
     quad.area = quad.area.Intersection(m_Clip);
     if (quad.area.IsEmpty()) return;
     if (isOpaque && !quad.isTurned && quad.blend == Blend::Over && quad.color.a >= 1 &&
-        quad.area.Width() * quad.area.Height() >= SmallestOpaqueArea) {
+        AreaOf(quad.area) >= SmallestOpaqueArea) {
         quad.blend = Blend::Replace;
     }
     m_Quads->push_back(quad);

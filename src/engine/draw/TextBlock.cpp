@@ -15,7 +15,9 @@ constexpr float LineHeight = 1.2f;
 constexpr float Leading = LineHeight - 1;
 constexpr float ShrinkStep = 1;
 constexpr float Tolerance = 0.01f;
-constexpr char32_t Ellipsis = U'\u2026';
+// The typeface's own ellipsis stands at half height, which looks wrong after Latin letters.
+constexpr char32_t Dot = U'.';
+constexpr int EllipsisDots = 3;
 
 std::atomic<GlyphForms> glyphForms = GlyphForms::Korean;
 
@@ -153,7 +155,9 @@ void Place(TextBlock::Layout& layout, std::span<const Character> characters, con
     layout.carets.push_back(pen);
     if (!isCut) return;
     const auto color = line.end > line.first ? characters[line.end - 1].color : std::nullopt;
-    layout.glyphs.push_back({Ellipsis, pen + toBaseline, color});
+    for (int i = 0; i < EllipsisDots; ++i, pen.x += layout.font->Advance(Dot) * layout.size) {
+        layout.glyphs.push_back({Dot, pen + toBaseline, color});
+    }
 }
 
 }  // namespace
@@ -177,8 +181,9 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box) : 
         Line line = fitting.lines[i];
         const bool isCut = line.width > fitting.room || (i + 1 == shownLines && shownLines < fitting.lines.size());
         if (isCut) {
-            Shorten(line, characters, fitting.room - font.Advance(Ellipsis));
-            line.width += font.Advance(Ellipsis);
+            const float ellipsis = EllipsisDots * font.Advance(Dot);
+            Shorten(line, characters, fitting.room - ellipsis);
+            line.width += ellipsis;
         }
         const float width = line.width * layout.size;
         const float left = AlignedStart(style.horizontal, width, box.x);
