@@ -73,6 +73,7 @@ std::string PartyAt(const Tables& tables, int slot, bool isEasyLeague) {
     const int rung = LadderSlots - slot;
     // The rungs are close together at the foot of the ladder, where a newcomer starts, and far apart at its head.
     const float height = static_cast<float>(rung * rung) / ((LadderSlots - 1) * (LadderSlots - 1));
+    // Each rung also adds one whole level, so that no two opponents are alike.
     const Strength strength{Lerp(league.bottom.level, league.top.level - (LadderSlots - 1), height) + rung,
                             Lerp(league.bottom.gear, league.top.gear, height)};
     const float factor = 1 + height;

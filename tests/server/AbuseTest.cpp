@@ -1,3 +1,5 @@
+#include "engine/base/Random.h"
+#include "engine/base/Strings.h"
 #include "platform/Cipher.h"
 #include "server/ServerTest.h"
 
@@ -73,6 +75,54 @@ TEST_F(Abuse, BadValuesAreRefusedAndChangeNothing) {
     }
     EXPECT_EQ(DumpDatabase(), before);
     EXPECT_THAT(Player("Bob").Do("reportmypos", PositionWith()).records, SizeIs(1));
+}
+
+TEST_F(Abuse, MutatedRequestsNeverBreakAnyonesRecords) {
+    // Each operation, and how many fields the last record of its reply has where the client reads them all.
+    std::map<std::string, size_t> operations = {
+        {"getmaillist", 8},      {"otheruserinfo", 12}, {"reportmypos", 14},      {"getnormalchat", 3},
+        {"getclanchat", 3},      {"getclanlist", 9},    {"searchclanlist", 9},    {"myclaninfo", 13},
+        {"changeclannotice", 1}, {"changenickname", 2}, {"getazittableinfo", 3},  {"getprivateazittableinfo", 3},
+        {"getstageranking", 3},  {"pvpranking", 4},     {"tournament4ranking", 4}};
+    for (const auto name : SplitWords(
+             "saveuserdata addnormalchat addclanchat sendmessage recomfriend getmailboxreward addwantclanmember "
+             "createclan leaveclan getclanreward clangibu addclanmember removewantclanmember removeclanmember "
+             "getazitinfo regazitattack startazit reportazit getprivateazitinfo regprivateazitattack startprivateazit "
+             "reportprivateazit infinitydungeonranking endinfinitydungeon endinfinitydungeon2 winpvp wintournament4")) {
+        operations.emplace(name, 0);
+    }
+    Fields sound =
+        SaveWith(PositionWith(WinOver(25, {{"FriendType", "2"}, {"OtherUserIDArray", ""}, {"Channel", "0"}})));
+    for (const auto key : SplitWords("NickName ClanName Message LastMessageTime RecomCode MailUniqueIndexArray Point "
+                                     "WantClanIndex AddMemberID RemoveWantMemberID RemoveMemberID ClearTime AzitIndex "
+                                     "AttackAzitIndex PrivateAzitIndex AttackPrivateAzitIndex MaxClearStageIndex")) {
+        sound[std::string(key)] = "2";
+    }
+    const std::vector<std::string> oddities = {
+        "",    "1",  "3",   "-1",    "1E+39", "9223372036854775807", "&",
+        "x`y", ",|", "?1&", "'; --", "{0}",   std::string(1, '\0'),  std::string(5000, '9')};
+
+    std::vector players{Player("Ann"), Player("Bob"), Player("Cid")};
+    players[0].FoundClan("Moths");
+    players[1].JoinClanOf(players[0]);
+    Random::Seed(1);
+    for (int round = 0; round < 25; ++round, m_Now += 7'500) {
+        for (const auto& [operation, width] : operations) {
+            Fields fields = sound;
+            for (auto& field : fields) {
+                if (Random::Below(8) == 0) field.second = oddities[Random::Below(std::ssize(oddities))];
+            }
+            const Answer answer = players[Random::Below(3)].Ask(operation, fields);
+            ASSERT_EQ(answer.operation, operation);
+            if (width > 0 && !answer.records.empty()) {
+                EXPECT_THAT(answer.records.back(), SizeIs(width)) << operation;
+            }
+        }
+    }
+    for (auto& player : players) {
+        EXPECT_THAT(player.LogIn(), SizeIs(45));
+        player.Do("deleteaccount");
+    }
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ Reply Save(Call& call) {
         Store(call, player, name, text);
     }
     for (const auto& statistic : Statistics) {
-        call.request.Real(statistic.first);
+        call.request.Real(statistic.first);  // Refuses what the client could not read back as a number.
         Store(call, player, statistic.first, call.request.Text(statistic.first));
     }
     const int64_t stage = call.request.Integer("MaxClearStageIndex", -1, HighestStage);

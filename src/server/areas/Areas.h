@@ -25,7 +25,7 @@ void SendMail(Call& call, int64_t player, const Mail& mail);
 
 Operations ClanOperations();
 // Each refuses unless the request's "ClanIndex" is the sender's own clan. The second wants its master and token too.
-void RequireMember(const Call& call);
+void RequireMember(const Call& call, int otherwise = Result::Refused);
 void RequireMaster(const Call& call);
 
 Operations MemberOperations();

@@ -48,7 +48,7 @@ Reply AddClanLine(Call& call) {
 
 Reply FetchClanLines(Call& call) {
     // A removed member's client goes on polling, and would show a box for each plain refusal.
-    Require(call.player.clan != NoClan && call.request.Integer("ClanIndex") == call.player.clan, Result::NothingToDo);
+    RequireMember(call, Result::NothingToDo);
     return FetchLines(call, ClanRoom(call));
 }
 

@@ -6,6 +6,7 @@ namespace server {
 namespace {
 
 constexpr size_t LongestNotice = 500;
+constexpr size_t LongestSearch = 100;
 constexpr int64_t MostClansListed = 50;
 constexpr int64_t DonationPoints = 10'000;
 constexpr int64_t PointsPerLevel = 100'000;
@@ -82,8 +83,8 @@ Reply TakeDailyReward(Call& call) {
 
 }  // namespace
 
-void RequireMember(const Call& call) {
-    Require(call.player.clan != NoClan && call.request.Integer("ClanIndex") == call.player.clan);
+void RequireMember(const Call& call, int otherwise) {
+    Require(call.player.clan != NoClan && call.request.Integer("ClanIndex") == call.player.clan, otherwise);
 }
 
 void RequireMaster(const Call& call) {
@@ -98,7 +99,7 @@ Operations ClanOperations() {
         {"createclan", CreateClan},
         {"myclaninfo", DescribeOwnClan},
         {"getclanlist", [](Call& call) { return ListClans(call, ""); }},
-        {"searchclanlist", [](Call& call) { return ListClans(call, call.request.Message("ClanName", LongestNotice)); }},
+        {"searchclanlist", [](Call& call) { return ListClans(call, call.request.Message("ClanName", LongestSearch)); }},
         {"changeclannotice", ChangeNotice},
         {"clangibu", Donate},
         {"getclanreward", TakeDailyReward},
