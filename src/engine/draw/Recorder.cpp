@@ -6,6 +6,7 @@ namespace {
 
 constexpr float LargestBitmapSide = 4000;
 constexpr float LargestGlyphSize = 256;
+constexpr float RoundingError = 0.005f;  // In pixels.
 constexpr float Faintest = 1 / 255.f;
 // What is scaled or turned is rasterised at the next power of this, so that an animation needs few bitmaps.
 constexpr float MagnificationStep = std::numbers::sqrt2_v<float>;
@@ -158,7 +159,7 @@ bool Recorder::Shows(const Affine& transform, const Rect& box, Color color) cons
 // Rounded up, so that neighbours whose corners snap to pixels may overlap but never part.
 Vec2 Recorder::PixelsOf(Vec2 size, float magnification) const {
     const auto pixels = [&](float length) {
-        return std::max(1.f, std::ceil(length * m_PixelsPerUnit * magnification - 0.01f));
+        return std::max(1.f, std::ceil(length * m_PixelsPerUnit * magnification - RoundingError));
     };
     return {pixels(size.x), pixels(size.y)};
 }
@@ -257,7 +258,8 @@ void Recorder::Add(Quad quad, const Rect& rect, const Affine& toFrame, bool isOp
         std::ranges::transform(CornersOf(rect), quad.corners.begin(), [&](Vec2 at) { return toFrame.Apply(at); });
     } else {
         // These are the pixels that it would fill anyway, and whole numbers meet without cracks.
-        quad.area = Rounded(quad.area);
+        // An edge through the very middle of pixels takes them, whichever way arithmetic has erred.
+        quad.area = Rounded(quad.area.Grown(RoundingError));
     }
     quad.area = quad.area.Intersection(m_Clip);
     if (quad.area.IsEmpty()) return;

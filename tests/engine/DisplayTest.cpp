@@ -1,0 +1,183 @@
+#include "engine/draw/Display.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <fstream>
+#include <list>
+
+#include "engine/base/Format.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+constexpr Color Black{0, 0, 0};
+constexpr Color White{1, 1, 1};
+constexpr Color Red{1, 0, 0};
+constexpr Color Blue{0, 0, 1};
+
+// The colour of the pixel that holds a point of the screen.
+Color At(const Image& image, Vec2 point) {
+    const float scale = image.width / ScreenSize.x;
+    const int x = int((point.x - ScreenRect.left) * scale);
+    const int y = int((ScreenRect.top - point.y) * scale);
+    const uint8_t* pixel = &image.pixels.at(4 * (y * image.width + x));
+    return Color::FromBytes(pixel[0], pixel[1], pixel[2]);
+}
+
+MATCHER_P(Is, color, "") {
+    *result_listener << Format("{0} {1} {2}", arg.r, arg.g, arg.b);
+    return std::max({std::abs(arg.r - color.r), std::abs(arg.g - color.g), std::abs(arg.b - color.b)}) < 0.03f;
+}
+
+class DisplayTest : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_Display); }
+
+    Picture& MakePicture(Vec2 size, std::string_view shapes) {
+        const auto file = m_Folder.Path() / Format("{0}.svg", m_Pictures.size());
+        std::ofstream(file) << Format(R"(<svg width="{0}" height="{1}">{2}</svg>)", size.x, size.y, shapes);
+        return m_Pictures.emplace_back(Picture{.file = file, .size = size, .viewSize = size});
+    }
+
+    // Red on the left and blue on the right.
+    Picture& MakeFlag() {
+        return MakePicture({40, 40}, R"(<path d="M0 0H20V40H0Z" fill="#f00"/><path d="M20 0H40V40H20Z" fill="#00f"/>)");
+    }
+
+    TemporaryFolder m_Folder;
+    std::list<Picture> m_Pictures;
+    std::unique_ptr<Display> m_Display = Display::Open({.isOffscreen = true});
+};
+
+TEST_F(DisplayTest, MirrorsTurnsClipsAndBlends) {
+    const Picture& flag = MakeFlag();
+    const Image image = m_Display->Capture([&](Canvas& canvas) {
+        const auto draw = [&](const Affine& transform, const Paint& paint = {}) {
+            canvas.DrawPicture(flag, transform, Rect::Around({}, {100, 100}), Fill::Stretched, paint);
+        };
+        draw(Affine::From({-200, 400}, {-1, 1}));
+        draw(Affine::From({0, 400}), {.color = White.Faded(0.5f)});
+        draw(Affine::From({200, 400}), {.grey = true});
+        draw(Affine::From({0, 200}));
+        draw(Affine::From({0, 200}, {-1, 1}), {.adds = true});
+        canvas.SetClip({-100, -100, 0, 100});
+        draw(Affine::From({}, {1, 1}, 90));
+    });
+    EXPECT_THAT(At(image, {-225, 400}), Is(Blue));
+    EXPECT_THAT(At(image, {-25, 400}), Is(Color{0.5f, 0, 0}));
+    EXPECT_THAT(At(image, {175, 400}), Is(Color{0.3f, 0.3f, 0.3f}));
+    EXPECT_THAT(At(image, {25, 200}), Is(Color{1, 0, 1}));
+    EXPECT_THAT(At(image, {-2, 25}), Is(Blue));
+    EXPECT_THAT(At(image, {-2, -25}), Is(Red));
+    EXPECT_THAT(At(image, {2, 25}), Is(Black));
+}
+
+TEST_F(DisplayTest, WhiteOnWhiteShowsNoSeamOrFringeAtAnyScale) {
+    Picture& square = MakePicture({33, 47}, R"(<rect width="33" height="47" fill="#fff"/>)");
+    square.border = {9, 9, 9, 9};
+    const Picture& disc = MakePicture({50, 50}, R"(<circle cx="25" cy="25" r="20" fill="#fff"/>)");
+    const auto draw = [&](Canvas& canvas) {
+        canvas.DrawPicture(square, {}, {-400.3f, 300.4f, 400, 700}, Fill::Tiled, {});
+        canvas.DrawPicture(square, {}, {-400, 0.3f, 400, 300.4f}, Fill::Stretched, {});
+        canvas.DrawPicture(square, {}, {-400, -300, 400, 0.3f}, Fill::Sliced, {});
+        canvas.DrawPicture(square, Affine::From({0.2f, -300}, {0.9f, 0.9f}), {-400, -500, 400, 2}, Fill::Tiled, {});
+        canvas.DrawPicture(disc, Affine::From({}, {2.3f, 2.3f}, 20), {-90, -90, 90, 90}, Fill::Stretched, {});
+    };
+    for (const float scale : {0.73f, 1.f, 1.37f}) {
+        EXPECT_GE(std::ranges::min(m_Display->Capture(draw, ScreenRect, scale).pixels), 253) << scale;
+    }
+}
+
+TEST_F(DisplayTest, NineSliceBordersKeepTheirWidthUntilTheBoxIsTooSmall) {
+    Picture& flag = MakeFlag();
+    flag.border = {24, 0, 8, 0};
+    const Image image = m_Display->Capture([&](Canvas& canvas) {
+        canvas.DrawPicture(flag, {}, {0, 0, 300, 40}, Fill::Sliced, {});
+        canvas.DrawPicture(flag, {}, {0, 100, 16, 140}, Fill::Sliced, {});
+    });
+    EXPECT_THAT(At(image, {19, 20}), Is(Red));
+    EXPECT_THAT(At(image, {20, 20}), Is(Blue));
+    EXPECT_THAT(At(image, {8, 120}), Is(Red));
+    EXPECT_THAT(At(image, {11, 120}), Is(Blue));
+    EXPECT_THAT(At(image, {16, 120}), Is(Black));
+}
+
+TEST_F(DisplayTest, WhatLiesBehindALargePictureShowsThroughItsHoles) {
+    const Picture& frame =
+        MakePicture({600, 600}, R"(<path d="M0 0H600V600H0Z M100 100H300V300H100Z" fill-rule="evenodd" fill="#00f"/>)");
+    const Image image = m_Display->Capture([&](Canvas& canvas) {
+        canvas.DrawRect({}, ScreenRect, Red);
+        canvas.DrawPicture(frame, {}, Rect::Around({}, frame.size), Fill::Stretched, {});
+    });
+    for (float along = -309.5f; along < 310; ++along) {
+        const bool isRed = std::abs(along) > 300 || (along > -200 && along < 0);
+        ASSERT_THAT(At(image, {along, -along}), Is(isRed ? Red : Blue)) << along;
+    }
+}
+
+TEST_F(DisplayTest, BlursAndDimsOnlyWhatLiesBehind) {
+    const Image image = m_Display->Capture([&](Canvas& canvas) {
+        canvas.DrawBlurred([&] { canvas.DrawRect({}, {-320, -658, 0, 658}, White); });
+        canvas.DrawRect({}, ScreenRect, Black.Faded(0.5f));
+        canvas.DrawRect({}, {0, 200, 100, 300}, Red);
+    });
+    EXPECT_THAT(At(image, {-319, 657}), Is(Color{0.5f, 0.5f, 0.5f}));
+    EXPECT_THAT(At(image, {0, 0}), Is(Color{0.25f, 0.25f, 0.25f}));
+    EXPECT_GT(At(image, {8, 0}).r, 0.03f);
+    EXPECT_THAT(At(image, {0, 250}), Is(Red));
+}
+
+TEST_F(DisplayTest, TextIsCentredAndItsOutlineNeverCoversAGlyph) {
+    const auto whitePixels = [&](float outline) {
+        const TextBlock text("HIH", {.size = 40, .outline = outline, .outlineColor = Red}, {200, 48});
+        const Image image = m_Display->Capture([&](Canvas& canvas) { canvas.DrawText(text, {}, White); });
+        EXPECT_THAT(At(image, {0, 13.5f}), Is(White));
+        EXPECT_THAT(At(image, {0, -13.5f}), Is(White));
+        EXPECT_THAT(At(image, {0, 22}), Is(outline > 0 ? Red : Black));
+        int count = 0;
+        for (size_t green = 1; green < image.pixels.size(); green += 4) count += image.pixels[green] == 255;
+        return count;
+    };
+    EXPECT_EQ(whitePixels(12), whitePixels(0));
+}
+
+TEST_F(DisplayTest, PicturesComeBackAfterTheirTexturesWereGivenUp) {
+    const Picture& flag = MakeFlag();
+    for (int frame = 0; frame <= 30; ++frame) {
+        const Image image = m_Display->Capture(
+            [&](Canvas& canvas) { canvas.DrawPicture(flag, {}, ScreenRect.Grown(frame % 30), Fill::Stretched, {}); });
+        ASSERT_THAT(At(image, {100, 0}), Is(Blue)) << frame;
+    }
+}
+
+TEST_F(DisplayTest, TranslatesTheSystemsEvents) {
+    using Kind = InputEvent::Kind;
+    m_Display->PollEvents();
+    const auto push = [](SDL_Event event) { SDL_PushEvent(&event); };
+    const auto touch = [&](Uint32 type, SDL_FingerID finger) { push({.tfinger = {.type = type, .fingerId = finger}}); };
+    push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_RIGHT, .state = SDL_PRESSED}});
+    push({.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .state = SDL_PRESSED, .x = 420, .y = 58}});
+    touch(SDL_FINGERDOWN, 70);
+    touch(SDL_FINGERDOWN, 71);
+    touch(SDL_FINGERUP, 70);
+    touch(SDL_FINGERDOWN, 72);
+    for (const Uint8 change :
+         {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED, SDL_WINDOWEVENT_SHOWN}) {
+        push({.window = {.type = SDL_WINDOWEVENT, .event = change}});
+    }
+    std::raise(SIGTERM);
+
+    const std::vector<InputEvent> events = m_Display->PollEvents();
+    std::vector<std::pair<Kind, int>> seen;
+    for (const InputEvent& event : events) seen.emplace_back(event.kind, event.pointer);
+    constexpr int Mouse = InputEvent::Mouse;
+    const decltype(seen) expected{{Kind::PointerDown, Mouse}, {Kind::PointerDown, 0}, {Kind::PointerDown, 1},
+                                  {Kind::PointerUp, 0},       {Kind::PointerDown, 0}, {Kind::Pause, Mouse},
+                                  {Kind::Resume, Mouse},      {Kind::Quit, Mouse}};
+    ASSERT_EQ(seen, expected);
+    EXPECT_EQ(events[0].position, (Vec2{100, 600}));
+}
+
+}  // namespace
