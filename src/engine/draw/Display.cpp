@@ -35,6 +35,12 @@ bool HasDesktop() {
     return (driver != "offscreen" && driver != "dummy") || SDL_GetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Tests open one display after another, and the OpenGL driver leaks memory each time that it is unloaded.
+void KeepDriverLoaded() {
+    [[maybe_unused]] static const bool isLoaded =
+        SDL_InitSubSystem(SDL_INIT_VIDEO) == 0 && SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 Vec2 SizeOnDesktop() {
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) return ScreenSize / 2;
@@ -55,6 +61,8 @@ public:
         m_IsOffscreen = options.isOffscreen;
         if (!m_Video.IsRunning()) return false;
         if (!HasDesktop()) return SDL_SetError("there is no desktop") == 0;
+
+        if (m_IsOffscreen) KeepDriverLoaded();
 
         // SDL's default may have 16 bits of colour, and has a depth buffer that nothing here needs.
         for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})

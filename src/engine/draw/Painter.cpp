@@ -8,6 +8,10 @@ constexpr float BudgetInFrames = 22;
 // While no quad of this share of the frame changes, a blur is shown for so many frames: it hides small steps.
 constexpr float SceneryShare = 1 / 20.f;
 constexpr int BlurLifetime = 3;
+// Behind an opaque quad of this share of the frame, only as much is blurred as can seep out around its edges, which is
+// this fraction of the frame's width.
+constexpr float WindowShare = 1 / 5.f;
+constexpr float BlurReach = 1 / 20.f;
 
 // Takes the frame to a render target's rectangle.
 Affine ToTarget(const Rect& frame, Vec2 corner, Vec2 size) {
@@ -43,13 +47,13 @@ void Painter::Paint(const Display::Drawing& draw, const Rect& area, SDL_Texture*
 
     std::vector<Quad>& quads = m_Recording.sharp;
     const bool isBlurred = !m_Recording.blurred.empty();
-    quads.insert(quads.begin(), isBlurred ? Showing(m_Blurred.texture.get(), frame) : BackdropOf(frame));
-    RemoveHidden(quads);
     if (isBlurred) {
         Blur(frame, target == nullptr);
     } else {
         m_BlurAge = BlurLifetime;
     }
+    quads.insert(quads.begin(), isBlurred ? Showing(m_Blurred.texture.get(), frame) : BackdropOf(frame));
+    RemoveHidden(quads);
 
     SDL_SetRenderTarget(m_Renderer, target);
     m_Batcher.Draw(quads, ToTarget(frame, {float(viewport.x), float(viewport.y)}, frame.Size()));
@@ -66,6 +70,10 @@ Painter::Target Painter::MakeTarget(int divisor) const {
 void Painter::Blur(const Rect& frame, bool mayLag) {
     std::vector<Quad>& quads = m_Recording.blurred;
     quads.insert(quads.begin(), BackdropOf(frame));
+    for (const Quad& cover : m_Recording.sharp) {
+        if (cover.blend != Blend::Replace || AreaOf(cover.area) < WindowShare * AreaOf(frame)) continue;
+        quads.push_back(BackdropOf(cover.area.Grown(-BlurReach * frame.Width())));
+    }
     std::vector<Quad> scenery;
     std::ranges::copy_if(quads, std::back_inserter(scenery),
                          [&](const Quad& quad) { return AreaOf(quad.area) >= SceneryShare * AreaOf(frame); });
