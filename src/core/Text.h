@@ -6,6 +6,7 @@ namespace Text {
 // Everywhere
 inline constexpr int NotEnoughJewels = 105;
 inline constexpr int AskQuit = 185;
+inline constexpr int ForbiddenCharacter = 315;
 inline constexpr int UpdateRequired = 182;
 inline constexpr int NoTicket = 221;     // {0} the ticket's name.
 inline constexpr int TicketCount = 222;  // {0} the count.

@@ -12,6 +12,7 @@
 #include "platform/Services.h"
 #include "platform/Settings.h"
 
+class Audio;
 class SheetPresenter;
 
 // Everything that the game takes from the machine it runs on. It outlives the scene.
@@ -36,6 +37,7 @@ struct Platform {
     std::string version = "2.8";
     std::string deviceId;
 
+    Audio* audio = nullptr;  // The program owns it.
     HttpClient http;
     std::unique_ptr<Links> links;
     std::unique_ptr<SignIn> signIn;

@@ -25,6 +25,9 @@ public:
     void Dispatch(std::string_view text);
     static std::vector<std::string_view> RoutedOperations();
 
+    // For the log: what became of the request sent last, given that it did not have its effect.
+    std::string LastFailure() const;
+
     Routine REQ_Login();
     Routine REQ_GetMailList();
     Routine REQ_OtherUserInfo(std::string OtherUserIDArray, int FriendType);

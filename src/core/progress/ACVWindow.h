@@ -29,7 +29,7 @@ class ACVListSlot : public Behaviour {
 public:
     static void Describe(Schema<ACVListSlot>& schema);
 
-    void SetData(ACVTable& _pACV);
+    void SetData(ACVTable* _pACV);
     // Claims one step, however far the counter is ahead.
     void ClickGetRewardBtn();
 

@@ -40,6 +40,7 @@ void ConfigureNode(Attributes& attributes, Node& node) {
     if (float degrees = 0; attributes.Read("rotation", degrees)) node.SetRotation(degrees);
     if (float alpha = 1; attributes.Read("alpha", alpha)) node.SetAlpha(alpha);
     if (int lift = 0; attributes.Read("lift", lift)) node.SetLift(lift);
+    if (bool isTouchable = true; attributes.Read("touchable", isTouchable)) node.SetTouchable(isTouchable);
     if (bool isActive = true; attributes.Read("active", isActive)) node.SetActive(isActive);
 }
 

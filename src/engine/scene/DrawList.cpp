@@ -34,6 +34,7 @@ void DrawList::Collect(Node& node, DrawState state) {
     state.paint.color.a *= std::clamp(node.Alpha(), 0.f, 1.f);
     state.depth += node.Position().z;
     state.order += node.Lift();
+    state.isTouchable &= node.IsTouchable();
 
     if (Widget* widget = node.GetWidget()) {
         widget->Adjust(state);
@@ -53,7 +54,7 @@ void DrawList::Draw(Canvas& canvas, bool isBlurOn) const {
 
 Widget* DrawList::WidgetAt(Vec2 point) const {
     for (const auto& [widget, state] : m_Items | std::views::reverse) {
-        if (!widget->TakesTouches() || !state.clip.Contains(point)) continue;
+        if (!state.isTouchable || !widget->TakesTouches() || !state.clip.Contains(point)) continue;
         // By the node's own transform: a button that sinks under the finger must not slip away from it.
         if (widget->TouchBounds().Contains(widget->ToLocal(point))) return widget;
     }

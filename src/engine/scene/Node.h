@@ -66,6 +66,9 @@ public:
     // Raises the subtree's sorting order above that of the panel it lies in.
     int Lift() const { return m_Lift; }
     void SetLift(int lift) { m_Lift = lift; }
+    // While this is off, touches pass through the whole subtree.
+    bool IsTouchable() const { return m_IsTouchable; }
+    void SetTouchable(bool isTouchable) { m_IsTouchable = isTouchable; }
     Layer GetLayer() const { return m_Layer; }
     void SetLayer(Layer layer) { m_Layer = layer; }
 
@@ -132,6 +135,7 @@ private:
     int m_Lift = 0;
     Layer m_Layer = Layer::UI;
 
+    bool m_IsTouchable = true;
     bool m_IsAwake = false;
     bool m_IsActive = true;
     bool m_IsActiveInHierarchy = false;

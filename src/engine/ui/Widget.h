@@ -16,6 +16,7 @@ struct DrawState {
     Rect clip = ScreenRect;
     int order = 0;
     float depth = 0;
+    bool isTouchable = true;
 };
 
 // The handlers that something a player does is bound to.

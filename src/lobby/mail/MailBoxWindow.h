@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/record/SharedRecords.h"
 #include "engine/scene/Behaviour.h"
 
 // PENDING
@@ -10,4 +11,5 @@ public:
     void RES_GetMailBoxReward(std::string_view, std::string_view) {}
     void UpdateWindow() {}
     bool m_isVisible = false;
+    std::vector<MailBoxData> m_MailList;
 };

@@ -1,0 +1,92 @@
+#include <fstream>
+
+#include "core/options/OptionWindow.h"
+#include "engine/base/Resources.h"
+#include "platform/Platform.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class Options : public GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        Main::m_OptionWindow->OpenWindow();
+    }
+
+    void Rename(std::string_view name) {
+        if (!IsShowing("CreateNickNameWindow.m_MainPanel")) Tap("OptionWindow.ClickChangeNickNameBtn");
+        Do(Format("type CreateNickNameWindow.m_MessageInputLabel {0}", name));
+        Tap("CreateNickNameWindow.ClickSendMessage");
+    }
+
+    static std::string Switches() {
+        const auto isOn = [](OptionTypeIndex option) { return Main::m_OptionWindow->GetOptionOnOffState(option); };
+        return Format("{0}{1}{2}", isOn(OptionTypeIndex::BGM), isOn(OptionTypeIndex::SoundFx), isOn(OptionTypeIndex::Blur));
+    }
+};
+
+TEST_F(Options, SwitchesAreWrittenAtOnceAndADamagedFileKeepsDefaults) {
+    Tap("OptionWindow.ClickBgm");
+    EXPECT_EQ(ReadFile(*m_Folder / "OptionState"), "0,1,0\n");
+    EXPECT_EQ(Main::m_Platform->audio->Music(), "");
+
+    for (const auto& [line, switches] : {std::pair{"0,0,1", "001"}, {"1,1,2", "110"}, {"x,0", "100"}, {"", "110"}}) {
+        std::ofstream(*m_Folder / "OptionState") << line << '\n';
+        Restart();
+        EXPECT_EQ(Switches(), switches) << line;
+    }
+}
+
+TEST_F(Options, TheLevelRewardIsPaidOneStepAtATime) {
+    User().m_MaxExp = Tables().Find_LVT_Table(12)->m_iMinExp;
+    const int64_t jewels = User().m_HaveJewel;
+    for (int press = 0; press < 2; ++press) {
+        Tap("OptionWindow.ClickLevelRewardBtn");
+        EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(314));
+    }
+    Tap("OptionWindow.ClickLevelRewardBtn");
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(User().m_HaveJewel, jewels + 200);
+    EXPECT_EQ(Held(Item::WeaponTicket), 10);
+    EXPECT_EQ(User().m_NextGetLevelReward, 15);
+}
+
+TEST_F(Options, TheFirstNickNameIsFreeAndTheNextCostsJewels) {
+    Rename("a,b");
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::ForbiddenCharacter));
+    Rename("달빛검사");
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::NickNameChanged));
+
+    User().SetJewel(9999);
+    Rename("Mira");
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::NotEnoughJewels));
+    EXPECT_EQ(User().m_NickName, "달빛검사");
+
+    User().SetJewel(10000);
+    Rename("Mira");
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::NickNameChanged));
+    Restart();
+    EXPECT_EQ(User().m_NickName, "Mira");
+    EXPECT_EQ(User().m_HaveJewel, 0);
+}
+
+TEST_F(Options, ALanguageRelabelsAtOnceAndLastsForTheRun) {
+    Do("tap OptionWindow.ClickSelectLanguageBtn\ntap LanguageSelectWindow.Click5");
+    EXPECT_THAT(*Try("screen").labels, testing::Contains("Opciones"));
+    Restart();
+    EXPECT_EQ(SelectedLanguage(), Language::English);
+}
+
+TEST_F(Options, ReadingTheIntroThroughIsRemembered) {
+    Tap("OptionWindow.ClickShowIntro");
+    for (int page = 0; page < 5; ++page) {
+        EXPECT_TRUE(IsShowing(Format("IntroWindow.m_Intros[{0}]", page)));
+        EXPECT_EQ(ReadFile(*m_Folder / "IntroShow"), std::nullopt);
+        Tap("IntroWindow.ClickBtn");
+    }
+    EXPECT_FALSE(IsShowing("IntroWindow.m_MainPanel"));
+    EXPECT_EQ(ReadFile(*m_Folder / "IntroShow"), "1\n");
+}
+
+}  // namespace

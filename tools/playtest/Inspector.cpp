@@ -1,0 +1,113 @@
+#include "playtest/Inspector.h"
+
+#include "engine/scene/DrawList.h"
+
+namespace Inspector {
+namespace {
+
+template <class Kind>
+void SortInReadingOrder(std::vector<Kind*>& components) {
+    std::ranges::stable_sort(components, {}, [](const Kind* component) {
+        const Vec2 position = component->GetNode().WorldPosition();
+        return std::pair(-std::round(position.y), position.x);
+    });
+}
+
+std::vector<std::string> HandlersOf(Widget& widget) {
+    std::vector<std::string> handlers;
+    for (const std::string_view name : {"click", "press", "change"}) {
+        if (const Signal* signal = widget.FindSignal(name)) std::ranges::copy(signal->Names(), back_inserter(handlers));
+    }
+    return handlers;
+}
+
+bool CanBeTapped(const DrawList::Item& item, const DrawList& inView) {
+    const auto* button = dynamic_cast<const Button*>(item.widget);
+    if (!item.state.isTouchable || (button && !button->IsEnabled())) return false;
+
+    const Vec2 centre = item.ScreenBounds().Centre();
+    if (item.state.clip.Contains(centre)) return inView.WidgetAt(centre) == item.widget;
+
+    // It is scrolled away, and can be reached if its list can.
+    const ScrollView* list = item.widget->GetNode().GetInParents<ScrollView>();
+    const Widget* front = list ? inView.WidgetAt(list->ScreenBounds().Centre()) : nullptr;
+    return front && front->GetNode().IsUnder(list->GetNode());
+}
+
+// What lies in the lobby's field scrolls in and out of the screen by design.
+bool IsPartOfTheInterface(const DrawList::Item& item) {
+    constexpr int lowestOrder = 100;
+    return item.state.order >= lowestOrder && !item.widget->GetNode().GetInParents<ScrollView>();
+}
+
+}  // namespace
+
+std::vector<Behaviour*> ObjectsOf(std::string_view className) {
+    std::vector<Behaviour*> objects = Scene::Current().Root().GetAllBelow<Behaviour>();
+    std::erase_if(objects, [&](const Behaviour* one) { return !one->Class() || one->Class()->name != className; });
+    if (objects.size() > 1) std::erase_if(objects, std::not_fn(&Behaviour::IsActiveInHierarchy));
+    SortInReadingOrder(objects);
+    return objects;
+}
+
+std::vector<Widget*> ControlsBoundTo(std::string_view handler) {
+    std::vector<Widget*> controls;
+    const DrawList all(Scene::Current().Root(), DrawList::Scope::All);
+    for (const auto& [widget, state] : all.Items()) {
+        if (state.isTouchable && std::ranges::count(HandlersOf(*widget), handler) > 0) controls.push_back(widget);
+    }
+    SortInReadingOrder(controls);
+    return controls;
+}
+
+std::string Describe(Widget& widget) {
+    if (const std::vector<std::string> handlers = HandlersOf(widget); !handlers.empty()) return handlers.front();
+    for (const Node* node = &widget.GetNode(); node; node = node->Parent()) {
+        const Behaviour* owner = node->Get<Behaviour>();
+        if (owner && owner->Class() && owner->Class()->FindField("m_MainPanel")) return owner->Class()->name;
+    }
+    return "the scene";
+}
+
+std::vector<std::string> Labels() {
+    std::vector<std::string> texts;
+    const DrawList inView(Scene::Current().Root());
+    for (const auto& [widget, state] : inView.Items()) {
+        const auto* label = dynamic_cast<const Label*>(widget);
+        if (label && !label->Text().empty() && state.paint.color.a > 0) texts.push_back(label->PlainText());
+    }
+    return texts;
+}
+
+std::vector<std::string> Controls() {
+    std::set<std::string> handlers;
+    const DrawList inView(Scene::Current().Root());
+    const DrawList all(Scene::Current().Root(), DrawList::Scope::All);
+    for (const DrawList::Item& item : all.Items()) {
+        const std::vector<std::string> own = HandlersOf(*item.widget);
+        if (!own.empty() && CanBeTapped(item, inView)) handlers.insert(own.begin(), own.end());
+    }
+    return {handlers.begin(), handlers.end()};
+}
+
+std::vector<std::string> Problems() {
+    std::set<std::string> problems;
+    for (const std::string& what : Scene::Current().Missing()) problems.insert("missing " + what);
+
+    const DrawList all(Scene::Current().Root(), DrawList::Scope::All);
+    for (const DrawList::Item& item : all.Items()) {
+        const auto report = [&](std::string_view what) { problems.insert(Format("{0}: {1}", Describe(*item.widget), what)); };
+        if (auto* label = dynamic_cast<Label*>(item.widget); label && !label->Text().empty()) {
+            if (label->Block().Overflows()) report(Format("\"{0}\" overflows its box", label->Text()));
+            if (label->Block().HasMissingGlyphs()) report(Format("\"{0}\" lacks glyphs", label->Text()));
+        }
+        const bool isControl = dynamic_cast<Sprite*>(item.widget) && item.widget->TakesTouches();
+        if (isControl && item.state.isTouchable && IsPartOfTheInterface(item) &&
+            !ScreenRect.Grown(1).Contains(item.ScreenBounds()) && !item.ScreenBounds().Contains(ScreenRect)) {
+            report("cut off by the screen's edge");
+        }
+    }
+    return {problems.begin(), problems.end()};
+}
+
+}  // namespace Inspector

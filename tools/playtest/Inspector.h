@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Engine.h"
+
+// Looks at the running scene as a player would, and finds things in it by the names that the code gives them.
+namespace Inspector {
+
+// The objects of a class that are showing, in reading order. The only object of its class counts even while hidden.
+std::vector<Behaviour*> ObjectsOf(std::string_view className);
+
+// The showing controls that are bound to "Class.Handler", in reading order.
+std::vector<Widget*> ControlsBoundTo(std::string_view handler);
+
+// What the layout calls a widget, for a message.
+std::string Describe(Widget& widget);
+
+// The texts that are showing.
+std::vector<std::string> Labels();
+// Each "Class.Handler" that a tap can reach now, if need be by scrolling.
+std::vector<std::string> Controls();
+// Texts that overflow, missing glyphs and resources, and controls that the screen's edge cuts off.
+std::vector<std::string> Problems();
+
+}  // namespace Inspector
