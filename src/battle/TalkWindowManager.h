@@ -5,4 +5,5 @@
 // PENDING
 class TalkWindowManager : public Behaviour {
 public:
+    void OpenWindow(const std::vector<std::string>&, int) {}
 };

@@ -11,6 +11,7 @@
 #include "battle/results/NormalStageClearWindow.h"
 #include "battle/results/RivivalWindow.h"
 #include "battle/results/SpecialBossGameOverWindow.h"
+#include "battle/skills/Skill00.h"
 
 void AddFightClasses(ClassRegistry& classes) {
     classes.ADD_CLASS(GameOverWindow);
@@ -26,4 +27,7 @@ void AddFightClasses(ClassRegistry& classes) {
     classes.ADD_CLASS(SpecialBossGameOverWindow);
     classes.ADD_CLASS(NormalStageClearWindow);
     classes.ADD_CLASS(RivivalWindow);
+    classes.ADD_CLASS(TimeOverWindow);
+    classes.ADD_CLASS(Skill00);
+    classes.ADD_CLASS(Skill00PvP);
 }

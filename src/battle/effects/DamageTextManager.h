@@ -5,4 +5,5 @@
 // PENDING
 class DamageTextManager : public Behaviour {
 public:
+    void AddDamageText(int, bool) {}
 };

@@ -5,4 +5,6 @@
 // PENDING
 class EffectPack : public Behaviour {
 public:
+    void PlayEffect(std::string_view) {}
+    void StopEffects() {}
 };

@@ -5,4 +5,5 @@
 // PENDING
 class RewardTextManager : public Behaviour {
 public:
+    void AddPoint(int) {}
 };

@@ -8,4 +8,5 @@ public:
     void OpenWindow() {}
     void CloseWindow() {}
     bool m_isVisible = false;
+    void ShowSpecialTalk(int) {}
 };

@@ -5,4 +5,7 @@
 // PENDING
 class MyHPBar : public Behaviour {
 public:
+    void Reset() {}
+    void UpdateHPBar() {}
+    void UpdateMPGauge() {}
 };

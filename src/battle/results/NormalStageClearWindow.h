@@ -1,11 +1,15 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
-// PENDING
+// The banner after a floor's boss. It has no button: the fight closes it when the next floor loads.
 class NormalStageClearWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
+    static void Describe(Schema<NormalStageClearWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
 };

@@ -1,11 +1,16 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
-// PENDING
+// A special boss has won, or outlasted the time limit. There is no continue.
 class SpecialBossGameOverWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
+    static void Describe(Schema<SpecialBossGameOverWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+    void ClickEnd();
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
 };

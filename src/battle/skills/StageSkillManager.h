@@ -5,9 +5,13 @@
 // PENDING
 class MyStageSkillManager : public Behaviour {
 public:
+    void Reset() {}
+    void UpdateWindow() {}
 };
 
 // PENDING
 class EnemyStageSkillManager : public Behaviour {
 public:
+    void Reset() {}
+    void UpdateWindow() {}
 };

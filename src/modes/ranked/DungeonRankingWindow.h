@@ -10,6 +10,7 @@ public:
     void RES_infinitydungeonranking(std::string_view, std::string_view) {}
     void RES_EndInfinityDungeon(std::string_view, std::string_view) {}
     bool m_isVisible = false;
+    Routine REQ_EndInfinityDungeon() { co_return; }
 };
 
 // PENDING
@@ -20,4 +21,6 @@ public:
     void RES_infinitydungeon2ranking(std::string_view, std::string_view) {}
     void RES_EndInfinityDungeon2(std::string_view, std::string_view) {}
     bool m_isVisible = false;
+    Routine REQ_EndInfinityDungeon2() { co_return; }
+    void ResetRankingBoss2() {}
 };

@@ -8,6 +8,7 @@ public:
     void OpenWindow() {}
     void CloseWindow() {}
     bool m_isVisible = false;
+    std::string m_TargetNickName;
 };
 
 // PENDING
@@ -16,6 +17,7 @@ public:
     void OpenWindow() {}
     void CloseWindow() {}
     bool m_isVisible = false;
+    std::string m_TargetNickName;
 };
 
 // PENDING
@@ -24,6 +26,7 @@ public:
     void OpenWindow() {}
     void CloseWindow() {}
     bool m_isVisible = false;
+    std::string m_TargetNickName;
 };
 
 // PENDING
@@ -32,4 +35,5 @@ public:
     void OpenWindow() {}
     void CloseWindow() {}
     bool m_isVisible = false;
+    std::string m_TargetNickName;
 };

@@ -10,6 +10,7 @@ public:
     void RES_pvpranking(std::string_view, std::string_view) {}
     void RES_winpvp(std::string_view, std::string_view) {}
     bool m_isVisible = false;
+    Routine REQ_WinPvP() { co_return; }
 };
 
 // PENDING
@@ -20,6 +21,7 @@ public:
     void RES_tournament2ranking(std::string_view, std::string_view) {}
     void RES_wintournament2(std::string_view, std::string_view) {}
     bool m_isVisible = false;
+    Routine REQ_WinTournament2() { co_return; }
 };
 
 // PENDING
@@ -30,6 +32,7 @@ public:
     void RES_tournament3ranking(std::string_view, std::string_view) {}
     void RES_wintournament3(std::string_view, std::string_view) {}
     bool m_isVisible = false;
+    Routine REQ_WinTournament3() { co_return; }
 };
 
 // PENDING
@@ -40,4 +43,5 @@ public:
     void RES_tournament4ranking(std::string_view, std::string_view) {}
     void RES_wintournament4(std::string_view, std::string_view) {}
     bool m_isVisible = false;
+    Routine REQ_WinTournament4() { co_return; }
 };

@@ -1,0 +1,76 @@
+#include "battle/results/RivivalWindow.h"
+
+#include "battle/StageManager.h"
+#include "battle/StageRows.h"
+#include "core/Game.h"
+#include "core/progress/ACVWindow.h"
+#include "core/progress/QuestListWindow.h"
+#include "growth/items/ItemListSlot.h"
+
+namespace {
+
+constexpr int FirstRebirthFloor = 25;
+constexpr int BoxesPerFloor = 10;
+constexpr int EnglishBoxesPerFloor = 2;
+constexpr int BaseLevelCap = 120;
+constexpr int MostExtraLevels = 80;
+
+int RewardBox() {
+    return Item::FloorBox(CurrentFloor().m_DropBoxGrade);
+}
+
+int RewardBoxCount() {
+    const bool isEnglish = Main::m_UserData->m_SelectedLanguageIndex == Language::English;
+    return CurrentFloor().m_Index * (isEnglish ? EnglishBoxesPerFloor : BoxesPerFloor);
+}
+
+// Only a character who has reached the cap gets it raised.
+void RestartCharacters(UserData& user) {
+    for (int slot = 0; slot < PartySize; ++slot) {
+        int& extraLevels = user.m_AddMaxLevel[slot];
+        if (Main::m_GameTableManager->GetLevel(user.m_CurExp[slot]) - BaseLevelCap >= extraLevels) {
+            extraLevels = std::min(extraLevels + 1, MostExtraLevels);
+        }
+        user.m_CurExp[slot] = 0;
+    }
+}
+
+}  // namespace
+
+void RivivalWindow::Describe(Schema<RivivalWindow>& schema) {
+    schema.FIELD(m_MainPanel).FIELD(m_RewardBoxSlot).FIELD(m_RewardBoxCntLabel);
+    schema.HANDLER(CloseWindow).HANDLER(ClickRivival);
+}
+
+void RivivalWindow::OpenWindow() {
+    if (m_isVisible) return;
+    if (Main::m_UserData->m_CurStageIndex < FirstRebirthFloor) return ShowNotice(Text::RebirthLocked);
+    ShowWindow(*this);
+    m_RewardBoxSlot->SetData(RewardBox(), -1);
+    m_RewardBoxCntLabel->SetText(
+        ErrorList::Message(Text::RebirthReward, CurrentFloor().m_DropBoxGrade, RewardBoxCount()));
+}
+
+void RivivalWindow::CloseWindow() {
+    HideWindow(*this);
+}
+
+void RivivalWindow::ClickRivival() {
+    UserData& user = *Main::m_UserData;
+    const ItemTable* token = Main::m_GameTableManager->Find_ITM_Table(Item::RebirthToken);
+    if (!token || token->m_CurCnt <= 0) return ShowNotice(Text::NoRebirthToken);
+
+    user.AddItem(Item::RebirthToken, -1);
+    user.AddItem(RewardBox(), RewardBoxCount());
+    QuestListWindow::AddQuestCnt(QuestType::Rivival, 1);
+    Main::m_StageManager->SetState(STAGESTATE::LOADINGLOBBY);
+    ShowNotice(Text::RebirthDone);
+
+    RestartCharacters(user);
+    user.ResetQuest();
+    user.m_CurStageIndex = 0;
+    ACVWindow::AddACVCnt(Achievement::Rebirths, 1);
+    user.SetPoint(0);
+    user.SaveData();
+    CloseWindow();
+}

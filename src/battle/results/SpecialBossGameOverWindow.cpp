@@ -1,0 +1,21 @@
+#include "battle/results/SpecialBossGameOverWindow.h"
+
+#include "battle/StageManager.h"
+#include "core/Game.h"
+
+void SpecialBossGameOverWindow::Describe(Schema<SpecialBossGameOverWindow>& schema) {
+    schema.FIELD(m_MainPanel).HANDLER(ClickEnd);
+}
+
+void SpecialBossGameOverWindow::OpenWindow() {
+    ShowWindow(*this);
+}
+
+void SpecialBossGameOverWindow::CloseWindow() {
+    HideWindow(*this);
+}
+
+void SpecialBossGameOverWindow::ClickEnd() {
+    CloseWindow();
+    Main::m_StageManager->SetState(STAGESTATE::LOADINGLOBBY);
+}
