@@ -48,6 +48,8 @@
 #include "modes/stages/BossStageRewardWindow.h"
 #include "modes/stages/NormalStageListWindow.h"
 #include "modes/stages/StoryListWindow.h"
+#include "platform/Platform.h"
+#include "platform/SheetPresenter.h"
 #include "ui/LoadingWindow.h"
 
 namespace {
@@ -64,16 +66,39 @@ bool IsAnyVisible(const auto*... windows) {
 
 // The windows that the key cannot close shield those further down the list.
 bool TakeBackKeyToWindows() {
-    if (CloseFirstVisible(Main::m_EventWindow, Main::m_NormalStageListWindow, Main::m_QuestInfoWindow, Main::m_QuestListWindow, Main::m_BossStageListWindow, Main::m_RewardPointWindow, Main::m_InfinityDungeonRankingWindow, Main::m_InfinityDungeon2RankingWindow, Main::m_ChangeCardWindow, Main::m_ChangeWeaponWindow, Main::m_MailBoxWindow, Main::m_ACVWindow, Main::m_StoryListWindow)) { return true; }
-    if (IsAnyVisible(Main::m_BossStageRewardWindow, Main::m_NormalStageClearWindow, Main::m_GameOverWindow, Main::m_LoadingWindow, Main::m_SpecialBossGameOverWindow)) { return true; }
-    if (CloseFirstVisible(Main::m_LanguageSelectWindow, Main::m_CreateNickNameWindow, Main::m_SendMessageWindow, Main::m_FriendCodeWindow, Main::m_FaceBookEventWindow, Main::m_GotchaResultWindow, Main::m_GotchaWindow, Main::m_EventShopResultWindow, Main::m_StageRankingWindow, Main::m_ItemInfoWindow, Main::m_ItemInvenWindow, Main::m_WeaponUpgradeResultWindow, Main::m_WeaponEnchantWindow, Main::m_WeaponUpgradeWindow, Main::m_WeaponSettingWindow, Main::m_WeaponInvenWindow, Main::m_SelectSkinWindow, Main::m_MyCharInfoWindow)) { return true; }
+    if (CloseFirstVisible(Main::m_EventWindow, Main::m_NormalStageListWindow, Main::m_QuestInfoWindow,
+                          Main::m_QuestListWindow, Main::m_BossStageListWindow, Main::m_RewardPointWindow,
+                          Main::m_InfinityDungeonRankingWindow, Main::m_InfinityDungeon2RankingWindow,
+                          Main::m_ChangeCardWindow, Main::m_ChangeWeaponWindow, Main::m_MailBoxWindow,
+                          Main::m_ACVWindow, Main::m_StoryListWindow)) {
+        return true;
+    }
+    if (IsAnyVisible(Main::m_BossStageRewardWindow, Main::m_NormalStageClearWindow, Main::m_GameOverWindow,
+                     Main::m_LoadingWindow, Main::m_SpecialBossGameOverWindow)) {
+        return true;
+    }
+    if (CloseFirstVisible(Main::m_LanguageSelectWindow, Main::m_CreateNickNameWindow, Main::m_SendMessageWindow,
+                          Main::m_FriendCodeWindow, Main::m_FaceBookEventWindow, Main::m_GotchaResultWindow,
+                          Main::m_GotchaWindow, Main::m_EventShopResultWindow, Main::m_StageRankingWindow,
+                          Main::m_ItemInfoWindow, Main::m_ItemInvenWindow, Main::m_WeaponUpgradeResultWindow,
+                          Main::m_WeaponEnchantWindow, Main::m_WeaponUpgradeWindow, Main::m_WeaponSettingWindow,
+                          Main::m_WeaponInvenWindow, Main::m_SelectSkinWindow, Main::m_MyCharInfoWindow)) {
+        return true;
+    }
     if (IsAnyVisible(Main::m_PetPassiveFirstShowWindow)) return true;
-    return CloseFirstVisible(Main::m_PetInfoWindow, Main::m_IntroWindow, Main::m_OptionWindow, Main::m_DestoryWeaponResultWindow, Main::m_LobbyCharListWindow, Main::m_PetListWindow, Main::m_DestoryEquipResultWindow, Main::m_EquipInfoWindow, Main::m_EquipUpgradeWindow, Main::m_EquipInvenWindow, Main::m_EquipSettingInvenWindow, Main::m_EquipSettingWindow, Main::m_AzitInfoWindow, Main::m_AzitMapWindow, Main::m_PrivateAzitInfoWindow, Main::m_PrivateAzitMapWindow);
+    return CloseFirstVisible(Main::m_PetInfoWindow, Main::m_IntroWindow, Main::m_OptionWindow,
+                             Main::m_DestoryWeaponResultWindow, Main::m_LobbyCharListWindow, Main::m_PetListWindow,
+                             Main::m_DestoryEquipResultWindow, Main::m_EquipInfoWindow, Main::m_EquipUpgradeWindow,
+                             Main::m_EquipInvenWindow, Main::m_EquipSettingInvenWindow, Main::m_EquipSettingWindow,
+                             Main::m_AzitInfoWindow, Main::m_AzitMapWindow, Main::m_PrivateAzitInfoWindow,
+                             Main::m_PrivateAzitMapWindow);
 }
 
 }  // namespace
 
 void Main::AnswerBackKey() {
+    // On a phone, a sheet over the game would take the key before the game saw it.
+    if (m_Platform->presenter && m_Platform->presenter->Dismiss()) return;
     if (m_MustUpdate) return;
     if (m_MessageBoxManager->isShow) return m_MessageBoxManager->ClickNo();
     if (TakeBackKeyToWindows()) return;

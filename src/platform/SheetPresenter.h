@@ -13,4 +13,7 @@ public:
     virtual void ShowAdCard(std::function<void()> closed) = 0;
     virtual void ConfirmPurchase(const std::string& productId, std::function<void(bool isConfirmed)> answered) = 0;
     virtual void ShowShareSheet(const SharedFile& file) = 0;
+
+    // For the back key: closes or cancels the sheet that is showing. False when there is none.
+    virtual bool Dismiss() = 0;
 };

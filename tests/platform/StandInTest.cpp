@@ -29,6 +29,7 @@ struct GameRun : SheetPresenter {
     void ShowAdCard(std::function<void()> closed) override { closeAd = closed; }
     void ConfirmPurchase(const std::string&, std::function<void(bool)> answered) override { answered(confirms); }
     void ShowShareSheet(const SharedFile&) override {}
+    bool Dismiss() override { return false; }
 
     void Buy(const std::string& productId) {
         platform.store->PurchaseProduct(productId, "payload");

@@ -3,6 +3,8 @@
 #include "core/progress/ACVWindow.h"
 #include "core/progress/QuestInfoWindow.h"
 #include "core/progress/QuestListWindow.h"
+#include "platform/Platform.h"
+#include "platform/SheetPresenter.h"
 #include "tours/Tour.h"
 #include "ui/LoadingWindow.h"
 
@@ -58,4 +60,15 @@ TOUR(Progress) {
     Look("achievements");
     Do("key back\nopen QuestWindow");
     Look("old-achievements");
+}
+
+TOUR(StandInSheets) {
+    SheetPresenter& sheets = *Main::m_Platform->presenter;
+    sheets.ShowAdCard([] {});
+    Look("ad");
+    sheets.ConfirmPurchase("jpcd_5000", [](bool) {});
+    Look("purchase");
+    sheets.ShowShareSheet({Main::m_Platform->CacheDirectory() / "shared img.png", "Four Lanterns",
+                           Main::m_Platform->Edition().storePage});
+    Look("share");
 }

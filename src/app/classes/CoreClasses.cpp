@@ -1,5 +1,6 @@
 #include "app/classes/Classes.h"
 
+#include "app/StandInSheets.h"
 #include "core/AdmobRewardAds.h"
 #include "core/FileIO.h"
 #include "core/Game.h"
@@ -29,6 +30,7 @@ void AddCoreClasses(ClassRegistry& classes) {
     classes.ADD_CLASS(FileIO);
     classes.ADD_CLASS(SFXManager);
     classes.ADD_CLASS(AdmobRewardAds);
+    classes.ADD_CLASS(StandInSheets);
     classes.ADD_CLASS(PHPServerLayer);
     classes.ADD_CLASS(LobbyManager);
     classes.ADD_CLASS(LoginWindow);
