@@ -8,9 +8,6 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "platform/LocalFiles.h"
 
-Application::Application(const Environment& environment)
-    : m_Environment(environment), m_Audio(environment.isUnattended ? Audio::Output::None : Audio::Output::Device) {}
-
 std::unique_ptr<Application> Application::Start(const ClientOptions& options, const Environment& environment,
                                                 Failure& failure) {
     std::unique_ptr<Application> application(new Application(environment));
@@ -35,7 +32,6 @@ bool Application::SetUpPlatform(const ClientOptions& options, std::string& error
     m_Platform.edition = options.edition;
     m_Platform.dataDirectory = *data;
     m_Platform.deviceId = options.device;
-    m_Platform.audio = &m_Audio;
     if (m_Environment.isUnattended) m_Platform.links = std::make_unique<RecordedLinks>();
     return InstallStandIns(m_Platform, error);
 }
@@ -66,6 +62,7 @@ bool Application::ChooseServer(const ClientOptions& options, std::string& error)
 
 // Gives what is wrong with the game's own files, if anything is.
 std::optional<std::string> Application::BuildScene() {
+    m_Platform.audio = &m_Audio.emplace(m_Environment.isUnattended ? Audio::Output::None : Audio::Output::Device);
     m_Scene.emplace(Scene::Host{m_Environment.wallClock, [this] { m_Platform.Poll(); }, m_Environment.capture});
     Main::m_Platform = &m_Platform;
     Main::m_Language = m_Platform.edition;

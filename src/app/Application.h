@@ -34,14 +34,14 @@ public:
     Platform& GetPlatform() { return m_Platform; }
 
 private:
-    explicit Application(const Environment& environment);
+    explicit Application(const Environment& environment) : m_Environment(environment) {}
 
     bool SetUpPlatform(const ClientOptions& options, std::string& error);
     bool ChooseServer(const ClientOptions& options, std::string& error);
     std::optional<std::string> BuildScene();
 
     Environment m_Environment;
-    Audio m_Audio;
+    std::optional<Audio> m_Audio;
     std::unique_ptr<server::Server> m_Server;
     Platform m_Platform;
     std::optional<Scene> m_Scene;

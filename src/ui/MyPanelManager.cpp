@@ -75,7 +75,8 @@ void MyPanelManager::BringIn() {
 }
 
 Routine MyPanelManager::BringInAfterDelay() {
-    co_await WaitSeconds{m_StartDelay};
+    // Without a delay it must not wait at all: hidden in that one frame, it would stay invisible for good.
+    if (m_StartDelay > 0) co_await WaitSeconds{m_StartDelay};
     init();
     ResetPos();
     BeginEntrance().Then([this] { BringEnd(); });

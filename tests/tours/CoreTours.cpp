@@ -1,4 +1,3 @@
-#include "core/flow/LoginWindow.h"
 #include "core/options/OptionWindow.h"
 #include "core/progress/ACVWindow.h"
 #include "core/progress/QuestInfoWindow.h"
@@ -9,7 +8,8 @@
 #include "ui/LoadingWindow.h"
 
 TOUR(Title) {
-    Main::m_LoginWindow->OpenWindow();
+    Kill();
+    StartToTitle();
     Look("title", 1.5);
     Main::m_LoadingWindow->OpenWindow();
     Look("loading");

@@ -1,0 +1,153 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "core/net/AES256.h"
+#include "core/net/PHPServerLayer.h"
+#include "lobby/mail/MailBoxWindow.h"
+#include "platform/Platform.h"
+#include "support/GameTest.h"
+
+namespace {
+
+// A server that takes a request and answers only when the test says so.
+class SlowServer {
+public:
+    SlowServer() {
+        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        EXPECT_TRUE(bind(m_Socket, generic, size) == 0 && listen(m_Socket, 8) == 0);
+        getsockname(m_Socket, generic, &size);
+        url = Format("http://127.0.0.1:{0}/", ntohs(address.sin_port));
+    }
+    ~SlowServer() { close(m_Socket); }
+
+    void Answer(std::string_view text) {
+        const std::string body = *AES256::AESEncrypt256(text, Main::m_PHPServerLayer->tempkey);
+        const std::string reply = Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\n\r\n{1}", body.size(), body);
+        const int connection = accept(m_Socket, nullptr, nullptr);
+        char request[4096];
+        EXPECT_GT(read(connection, request, sizeof request), 0);
+        EXPECT_EQ(write(connection, reply.data(), reply.size()), std::ssize(reply));
+        close(connection);
+    }
+
+    std::string url;
+
+private:
+    int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
+};
+
+// At the title nothing else uses the line.
+class ServerLink : public GameTest {
+protected:
+    void SetUp() override {
+        StartToTitle();
+        Step(1);
+    }
+
+    static PHPServerLayer& Link() { return *Main::m_PHPServerLayer; }
+
+    // The next request goes to that address; those after it go to the real server again.
+    void SendOneTo(const std::string& url, Behaviour& owner = Link()) {
+        const std::string real = std::exchange(Link().url, url);
+        owner.StartRoutine(Link().REQ_GetMailList());
+        Link().url = real;
+    }
+};
+
+TEST_F(ServerLink, TheEnvelopeMatchesAKnownCiphertext) {
+    EXPECT_EQ(AES256::ToJson({{"a", "\"\\/\b\t\n\f\r\x7F"}, {"b", "달🏮"}, {"c", 2e7f}}),
+              R"({"a":"\"\\/\b\t\n\f\r\u007F","b":"\uB2EC\uD83C\uDFEE","c":"2E+07"})");
+
+    User().m_ID = "";
+    User().iLoginKey = -1;
+    Link().tempkey = "0123456789abcdef0123456789abcdef";
+    // openssl enc -aes-256-cbc -iv 0, over {"select":"login","UserIDLoginKey":"","LoginKey":"-1"}
+    EXPECT_EQ(AES256::GetEncryptString({{"select", "login"}}),
+              "Q9O+tETWD54F3VFqzyGCCJNCQ1gyvS/8cwUWD0gca9to8A6UvK9yM1g2N8ISdjNesex6Y7pSWpfIgxQohMp3ug==");
+}
+
+TEST_F(ServerLink, ARequestWaitsForTheLineAndALateReplyStillArrives) {
+    SlowServer slow;
+    SendOneTo(slow.url);
+    int timesRead = 0;
+    Link().StartRoutine(Request("getmaillist", [&] { return ++timesRead, Fields{{"UserID", User().m_ID}}; }));
+
+    Step(4.8);
+    EXPECT_TRUE(IsShowing("PHPServerLayer.m_LoadingPanel"));
+    EXPECT_EQ(timesRead, 0);
+    Step(0.6);
+    EXPECT_EQ(timesRead, 1);
+    EXPECT_FALSE(IsShowing("PHPServerLayer.m_LoadingPanel"));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+
+    slow.Answer("error?0&late");
+    StepUntil([] { return Main::m_MessageBoxManager->isShow; }, 3000);
+    EXPECT_EQ(TakeNotice(), "late");
+}
+
+TEST_F(ServerLink, AnOwnerThatIsDeactivatedLosesItsReplyAndTheLineTimesOut) {
+    Behaviour& owner = *Main::m_MailBoxWindow;
+    SendOneTo(Link().url, owner);
+    owner.SetActive(false);
+    Step(4.8);
+    EXPECT_TRUE(Link().isSending());
+    Step(0.4);
+    EXPECT_FALSE(Link().isSending());
+}
+
+TEST_F(ServerLink, RepliesAreRoutedByTheirExactHead) {
+    EXPECT_EQ(PHPServerLayer::RoutedOperations().size(), 54u);
+    const std::pair<const char*, std::optional<std::string>> cases[] = {
+        {"error?0&a&b", "a&b"},
+        {"banuser?1&3 days", "ban user  .3 days"},
+        {"hackbantime?1&", "hack detected"},
+        {"keyerror?1&", "중복로그인"},
+        {"getmaillist?0&", ""},
+        {"getmaillist?2&", {}},
+        {"Error?0&x", {}},
+        {"error?0?0&x", {}},
+        {"error&x", {}},
+        {"error?0", {}},
+        {"clangibu?0&", {}},
+    };
+    for (const auto& [reply, notice] : cases) {
+        Reply(reply);
+        EXPECT_EQ(TakeNotice(), notice) << reply;
+    }
+    Link().ParseDownloadData("error?0&not encrypted");
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+}
+
+TEST_F(ServerLink, ARecordThatCannotBeReadEndsItsReply) {
+    Reply("getmaillist?1&a`b`c`Service`0`5`11`hi&a`b`c`Service`0`x`12`hi&a`b`c`Service`0`5`13`hi&");
+    ASSERT_EQ(Main::m_MailBoxWindow->m_MailList.size(), 1u);
+    EXPECT_EQ(Main::m_MailBoxWindow->m_MailList[0].m_UniqueIndex, 11);
+}
+
+TEST_F(ServerLink, AQuitWaitsForItsSaveEvenBehindAStuckRequest) {
+    SlowServer slow;
+    SendOneTo(slow.url);
+    User().SetJewel(4321);
+    Restart();
+    EXPECT_EQ(User().m_HaveJewel, 4321);
+}
+
+TEST_F(ServerLink, AFailedLoginKeepsTheSceneryUpAndLogsWhereAndWhy) {
+    m_Options.server = SlowServer().url;
+    m_Options.keyFile = *m_Folder / "server.keys";
+    Kill();
+    std::vector<std::string> errors;
+    const Log::Subscription listening = Log::Subscribe([&](Log::Level level, std::string_view line) {
+        if (level == Log::Level::Error) errors.emplace_back(line);
+    });
+
+    EXPECT_THROW(StartToTitle(), std::runtime_error);
+    EXPECT_TRUE(IsShowing("LoginWindow.m_WaitingScenery"));
+    EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr(m_Options.server),
+                                                            testing::ContainsRegex("[Cc]onnect"))));
+}
+
+}  // namespace

@@ -1,0 +1,107 @@
+#include "engine/SceneTest.h"
+
+namespace {
+
+using enum InputEvent::Kind;
+
+InputEvent At(InputEvent::Kind kind, float x, float y, int pointer = InputEvent::Mouse) {
+    return {.kind = kind, .pointer = pointer, .position = {x, y}};
+}
+
+InputEvent Stroke(Key key) {
+    return {.kind = KeyDown, .key = key};
+}
+
+class Input : public SceneTest {
+protected:
+    void Tap(float x, float y) { Send({At(PointerDown, x, y), At(PointerUp, x, y)}); }
+};
+
+TEST_F(Input, TheFrontmostWidgetTakesTheTouch) {
+    Load(R"xml(<Node class="Probe">
+      <Panel order="20"><Button click="Pick(1)" x="-200" w="80" h="80"/><Rect x="200" w="80" h="80" blocks="true"/></Panel>
+      <Button click="Pick(2)" w="600" h="100"/>
+      <Button click="Pick(3)" w="80" h="80" z="5"/>
+      <Button click="Pick(4)" x="100" w="80" h="80" enabled="false"/>
+      <Panel x="-100" w="20" h="20" clip="true"><Button click="Pick(5)" w="80" h="80"/></Panel>
+    </Node>)xml");
+    for (const auto& [x, expected] : {std::pair{-200, "1"}, {0, "2"}, {200, ""}, {100, ""}, {-100, "5"}, {-120, "2"}}) {
+        Tap(x, 0);
+        EXPECT_EQ(TakeNotes(), expected) << x;
+    }
+}
+
+TEST_F(Input, EveryPressIsReleasedButOnlyOneThatEndsOnTheButtonClicks) {
+    Load(R"(<Button class="Probe" click="Click" press="Down" release="Up" w="100" h="100"/>)");
+    Tap(0, 0);
+    EXPECT_EQ(TakeNotes(), "down up click");
+
+    Send({At(PointerDown, 0, 0), At(PointerMove, 300, 0), At(PointerUp, 300, 0)});
+    EXPECT_EQ(TakeNotes(), "down up");
+    Send({At(PointerDown, 0, 0), {.kind = Pause}, At(PointerUp, 0, 0)});
+    EXPECT_EQ(TakeNotes(), "down up");
+
+    Send({At(PointerDown, 0, 0)});
+    m_Loaded->SetActive(false);
+    EXPECT_EQ(TakeNotes(), "down up");
+    Send({At(PointerUp, 0, 0)});
+    EXPECT_EQ(TakeNotes(), "");
+}
+
+TEST_F(Input, ADragThatStartsOnARowScrollsWithMomentumAndDoesNotClick) {
+    Load(R"(<ScrollView class="Probe" w="400" h="400"><Grid cellH="100">
+      <Repeat count="40"><Button click="Click" w="400" h="100"/></Repeat>
+    </Grid></ScrollView>)");
+    const ScrollView& view = Find<ScrollView>();
+    Send({At(PointerDown, 0, -150, 0)});
+    for (int i = 1; i <= 4; ++i) Send({At(PointerMove, 0, -150 + 40 * i, 0)});
+    EXPECT_EQ(view.Offset(), 160);
+    Send({At(PointerUp, 0, 10, 0)});
+    Frames(3);
+    EXPECT_GT(view.Offset(), 220);
+
+    // The touch that stops the list is no click either; the next one is.
+    Tap(0, 0);
+    EXPECT_EQ(TakeNotes(), "");
+    Tap(0, 0);
+    EXPECT_EQ(TakeNotes(), "click");
+
+    Send({{.kind = Wheel, .notches = -1000}});
+    EXPECT_EQ(view.Offset(), 3600);
+}
+
+TEST_F(Input, TogglesOfAGroupKeepOneOnAndASliderKeepsToItsSteps) {
+    Load(R"(<Node class="Probe">
+      <Repeat count="2" dx="100"><Toggle group="g" w="80" h="80"><Node name="On"/></Toggle></Repeat>
+      <Slider change="Click" y="200" w="400" h="20" steps="5"/>
+    </Node>)");
+    for (const float x : {0, 100, 100}) Tap(x, 0);
+    EXPECT_FALSE(Find<Toggle>(0).GetNode().FindChild("On")->IsActive());
+    EXPECT_TRUE(Find<Toggle>(1).IsOn());
+
+    Send({At(PointerDown, 90, 200), At(PointerMove, 110, 200), At(PointerUp, 110, 200)});
+    EXPECT_EQ(Find<Slider>().Value(), 0.75f);
+    EXPECT_EQ(TakeNotes(), "click");
+}
+
+TEST_F(Input, TypingEditsByCharactersWithinTheLimitAndDoesNotWalk) {
+    Load(R"(<Input class="Probe" submit="Click" w="400" h="64" limit="5"/>)");
+    const TextInput& input = Find<TextInput>();
+    Tap(0, 0);
+    Send({{.kind = Text, .text = "a\n달c"}, Stroke(Key::Left), Stroke(Key::Backspace), Stroke(Key::W)});
+    EXPECT_EQ(input.Text(), "ac");
+    EXPECT_FALSE(m_Scene.Input().IsKeyHeld(Key::W));
+
+    // Until the input method commits, the keys are its own.
+    Send({{.kind = Composition, .text = "ㅂ"}, Stroke(Key::Backspace), Stroke(Key::Enter)});
+    EXPECT_EQ(input.Text(), "ac");
+    Send({{.kind = Text, .text = "빛1234"}, Stroke(Key::Enter)});
+    EXPECT_EQ(input.Text(), "a빛12c");
+    EXPECT_EQ(TakeNotes(), "click");
+
+    Tap(0, 300);
+    Send({Stroke(Key::W), {.kind = Text, .text = "w"}});
+    EXPECT_TRUE(m_Scene.Input().IsKeyHeld(Key::W));
+}
+
+}  // namespace
