@@ -3,6 +3,7 @@
 #include "growth/gear/ChangeWeaponWindow.h"
 #include "growth/gear/DestoryResultWindow.h"
 #include "growth/gear/EnchantWindow.h"
+#include "growth/gear/GearSlot.h"
 #include "growth/gear/GearStat.h"
 #include "growth/gear/InfoWindow.h"
 #include "growth/gear/InvenWindow.h"
@@ -39,4 +40,7 @@ void AddGearClasses(ClassRegistry& classes) {
     classes.ADD_CLASS(AngelUpgradeResultWindow);
     classes.ADD_CLASS(DestoryAngelResultWindow);
     classes.ADD_CLASS(PetNameWindow);
+    classes.ADD_CLASS(WeaponSlot);
+    classes.ADD_CLASS(EquipSlot);
+    classes.ADD_CLASS(AngelSlot);
 }

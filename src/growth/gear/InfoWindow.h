@@ -1,11 +1,12 @@
 #pragma once
 
+#include "core/tables/GrowthTables.h"
 #include "engine/scene/Behaviour.h"
 
 // PENDING
 class WeaponInfoWindow : public Behaviour {
 public:
-    void OpenWindow() {}
+    void OpenWindow(const WeaponTable*) {}
     void CloseWindow() {}
     bool m_isVisible = false;
 };
@@ -13,7 +14,7 @@ public:
 // PENDING
 class EquipInfoWindow : public Behaviour {
 public:
-    void OpenWindow() {}
+    void OpenWindow(const EquipTable*) {}
     void CloseWindow() {}
     bool m_isVisible = false;
 };
