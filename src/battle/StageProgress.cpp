@@ -4,6 +4,7 @@
 #include "battle/StageRows.h"
 #include "battle/hud/StageWindow.h"
 #include "core/Game.h"
+#include "modes/ranked/DungeonRankingWindow.h"
 #include "core/progress/ACVWindow.h"
 #include "core/progress/QuestListWindow.h"
 
@@ -12,7 +13,7 @@ namespace {
 constexpr float BossCallDelay = 1;
 
 // The endless chain goes round the bosses of the monster table.
-constexpr int FirstChainBoss = 31;
+constexpr int FirstChainBoss = InfinityDungeon2RankingWindow::FirstBoss;
 constexpr int LastChainBoss = 48;
 constexpr int ChainLevelStep = 10;
 

@@ -10,7 +10,7 @@
 #include "core/record/StateText.h"
 #include "core/record/UserData.h"
 #include "core/tables/ErrorList.h"
-#include "lobby/azit/AzitMapWindow.h"
+#include "lobby/azit/AzitKind.h"
 #include "lobby/clan/Clan_MyClanInfo_Window.h"
 #include "lobby/field/RaidBossManager.h"
 #include "lobby/hub/GiftBoxManager.h"
@@ -18,9 +18,6 @@
 #include "ui/MessageBoxManager.h"
 
 namespace {
-
-// A hideout's battle starts this long after its gates open.
-constexpr int AzitEntrySeconds = 300;
 
 // What the login brings that is not stored as it comes.
 struct LoginValues {
@@ -88,15 +85,8 @@ void SetUpWorld(const LoginValues& values) {
         Main::m_RaidBossManager[boss]->SetHPAndATK(ToInt(values.raidAttacks[boss]), values.raidMaxHPs[boss]);
     }
 
-    AzitMapWindow& clanMap = *Main::m_AzitMapWindow;
-    clanMap.m_NextAzitBattleEnterTime = values.azitEnterTime;
-    clanMap.m_NextAzitBattleStartTime = SaturatingAdd(values.azitEnterTime, AzitEntrySeconds);
-    clanMap.m_NextAzitBattleEndTime = values.azitEndTime;
-
-    PrivateAzitMapWindow& privateMap = *Main::m_PrivateAzitMapWindow;
-    privateMap.m_NextPrivateAzitBattleEnterTime = values.privateAzitEnterTime;
-    privateMap.m_NextPrivateAzitBattleStartTime = SaturatingAdd(values.privateAzitEnterTime, AzitEntrySeconds);
-    privateMap.m_NextPrivateAzitBattleEndTime = values.privateAzitEndTime;
+    ClanAzit::Schedule().SetTimes(values.azitEnterTime, values.azitEndTime);
+    PrivateAzit::Schedule().SetTimes(values.privateAzitEnterTime, values.privateAzitEndTime);
 }
 
 void BeginNewDay(UserData& user) {

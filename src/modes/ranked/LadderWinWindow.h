@@ -1,35 +1,27 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
-// PENDING
-class PvPWinWindow : public Behaviour {
+class LadderStartWindow;
+
+// The victory panel that the battle opens when a ladder's opponent is beaten.
+class LadderWinWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
+    static void Describe(Schema<LadderWinWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+    void ClickLobbyBtn();
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    LadderStartWindow* m_StartWindow = nullptr;
+    Label* m_EnemyNameLabel = nullptr;
 };
 
-// PENDING
-class Tournament2WinWindow : public Behaviour {
-public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
-};
-
-// PENDING
-class Tournament3WinWindow : public Behaviour {
-public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
-};
-
-// PENDING
-class Tournament4WinWindow : public Behaviour {
-public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
-};
+class PvPWinWindow : public LadderWinWindow {};
+class Tournament2WinWindow : public LadderWinWindow {};
+class Tournament3WinWindow : public LadderWinWindow {};
+class Tournament4WinWindow : public LadderWinWindow {};

@@ -69,9 +69,16 @@ def ghost():
             ellipse(48, 57, 5, 6, INK, line=0)]
 
 
+def medal_face(colour):
+    return [circle(48, 59, 32, metal(colour)), circle(48, 59, 24, None, line=2.5, ink=WHITE, opacity=0.6)]
+
+
+def blank_medal(colour, ribbon):
+    return [mirrored(48, path("M14 5H36L56 38H34Z", shade(ribbon), line=4)), *medal_face(colour)]
+
+
 def medal(place, colour, ribbon):
-    return [mirrored(48, path("M14 5H36L56 38H34Z", shade(ribbon), line=4)), circle(48, 59, 32, metal(colour)),
-            circle(48, 59, 24, None, line=2.5, ink=WHITE, opacity=0.6), lettering(str(place), 48, 59, 0.72)]
+    return [*blank_medal(colour, ribbon), lettering(str(place), 48, 59, 0.72)]
 
 
 def camera():
@@ -128,6 +135,10 @@ def marks():
         "medal1": medal(1, GOLD, RED),
         "medal2": medal(2, STEEL, BLUE),
         "medal3": medal(3, BRONZE, GREEN),
+        "place1": blank_medal(GOLD, RED),
+        "place2": blank_medal(STEEL, BLUE),
+        "place3": blank_medal(BRONZE, GREEN),
+        "place": medal_face("#7d6bc0"),
     }
 
 
