@@ -97,6 +97,7 @@ inline constexpr int MailPrivateAzitReward = 293;
 inline constexpr int WorldChat = 255;
 inline constexpr int ClanChat = 256;
 inline constexpr int ForbiddenWordInChat = 220;
+inline constexpr int ForbiddenMark = 330;
 inline constexpr int AskBanChat = 219;  // {0} the line.
 inline constexpr int ChatBanned = 292;
 

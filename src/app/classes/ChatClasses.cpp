@@ -7,4 +7,5 @@ void AddChatClasses(ClassRegistry& classes) {
     classes.ADD_CLASS(ChatWindow);
     classes.ADD_CLASS(NormalChatting_Window);
     classes.ADD_CLASS(ClanChatting_Window);
+    classes.ADD_CLASS(ClanChatLine);
 }

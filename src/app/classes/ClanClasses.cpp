@@ -16,4 +16,7 @@ void AddClanClasses(ClassRegistry& classes) {
     classes.ADD_CLASS(Clan_MyClanInfo_Window);
     classes.ADD_CLASS(Clan_CreateClan_Window);
     classes.ADD_CLASS(ChangeClanNoticeWindow);
+    classes.ADD_CLASS(ClanListSlot);
+    classes.ADD_CLASS(ClanMemberListSlot);
+    classes.ADD_CLASS(ClanWantMemberListSlot);
 }

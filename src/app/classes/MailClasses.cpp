@@ -8,4 +8,5 @@ void AddMailClasses(ClassRegistry& classes) {
     classes.ADD_CLASS(SendMessageWindow);
     classes.ADD_CLASS(MailBoxWindow);
     classes.ADD_CLASS(FriendCodeWindow);
+    classes.ADD_CLASS(MailBoxListSlot);
 }

@@ -1,12 +1,22 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
-// PENDING
+// Where the master writes the clan's notice.
 class ChangeClanNoticeWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    void RES_changeclannotice(std::string_view, std::string_view) {}
+    static void Describe(Schema<ChangeClanNoticeWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+    void ClickEditBtn();
+
+    Routine REQ_changeclannotice(std::string Message);
+    void RES_changeclannotice(std::string_view result, std::string_view payload);
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    TextInput* m_Input = nullptr;
 };

@@ -1,12 +1,23 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
-// PENDING
+// Asks for a new clan's name, and takes the price once the server has founded it.
 class Clan_CreateClan_Window : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    void RES_createclan(std::string_view, std::string_view) {}
+    static void Describe(Schema<Clan_CreateClan_Window>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+    void ClickCreateClanBtn();
+
+    Routine REQ_createclan(std::string ClanName);
+    void RES_createclan(std::string_view result, std::string_view payload);
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    TextInput* m_ClanNameInput = nullptr;
+    Label* m_PriceLabel = nullptr;
 };

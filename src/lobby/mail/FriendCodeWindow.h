@@ -1,12 +1,23 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
-// PENDING
+// Shows the player's own friend code, and sends a friend's. The reward comes by mail.
 class FriendCodeWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    void RES_recomfriend(std::string_view, std::string_view) {}
+    static void Describe(Schema<FriendCodeWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+    void ClickSendMessage();
+
+    Routine REQ_recomfriend();
+    void RES_recomfriend(std::string_view result, std::string_view payload);
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    TextInput* m_MessageInputLabel = nullptr;
+    Label* m_MyCodeLabel = nullptr;
 };

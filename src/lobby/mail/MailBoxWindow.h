@@ -1,15 +1,49 @@
 #pragma once
 
-#include "core/record/SharedRecords.h"
-#include "engine/scene/Behaviour.h"
+#include <vector>
 
-// PENDING
+#include "core/record/SharedRecords.h"
+#include "engine/Engine.h"
+
+class RowList;
+
+// The mail that the server holds for the player. A reward is granted once the server confirms the claim.
 class MailBoxWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    void RES_GetMailBoxReward(std::string_view, std::string_view) {}
-    void UpdateWindow() {}
+    static void Describe(Schema<MailBoxWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+    void UpdateWindow();
+
+    void ClickGetRewardBtn(const MailBoxData& mail);
+    void ClickAllGet();
+
+    // Both take unique indexes between commas.
+    Routine REQ_GetMailBoxReward(std::string MailUniqueIndexArray);
+    void RemoveMail(std::string_view uniqueIndexes);
+    void RES_GetMailBoxReward(std::string_view result, std::string_view payload);
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
     std::vector<MailBoxData> m_MailList;
+
+private:
+    RowList* m_SlotList = nullptr;
+};
+
+class MailBoxListSlot : public Behaviour {
+public:
+    static void Describe(Schema<MailBoxListSlot>& schema);
+
+    void SetData(const MailBoxData& mail);
+    void ClickGetRewardBtn();
+
+private:
+    MailBoxData m_pMailBoxData;
+
+    Label* m_MessageLabel = nullptr;
+    Label* m_SendTimeLabel = nullptr;
+    Sprite* m_RewardTypeSprite = nullptr;
+    Label* m_RewardCntLabel = nullptr;
 };

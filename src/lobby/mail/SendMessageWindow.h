@@ -1,12 +1,22 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
-// PENDING
+// A free text for the game's operators.
 class SendMessageWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    void RES_sendmessage(std::string_view, std::string_view) {}
+    static void Describe(Schema<SendMessageWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+    void ClickSendMessage();
+
+    Routine REQ_sendmessage();
+    void RES_sendmessage(std::string_view result, std::string_view payload);
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    TextInput* m_MessageInputLabel = nullptr;
 };

@@ -1,0 +1,39 @@
+#include "lobby/clan/ChangeClanNoticeWindow.h"
+
+#include "core/Game.h"
+#include "lobby/chat/TypedText.h"
+#include "lobby/clan/ClanRules.h"
+#include "lobby/clan/Clan_MyClanInfo_Window.h"
+
+void ChangeClanNoticeWindow::Describe(Schema<ChangeClanNoticeWindow>& schema) {
+    schema.FIELD(m_MainPanel).FIELD(m_Input).HANDLER(CloseWindow).HANDLER(ClickEditBtn);
+}
+
+void ChangeClanNoticeWindow::OpenWindow() {
+    ShowWindow(*this);
+}
+
+void ChangeClanNoticeWindow::CloseWindow() {
+    HideWindow(*this);
+}
+
+void ChangeClanNoticeWindow::ClickEditBtn() {
+    if (MayPublish(m_Input->Text(), Text::ForbiddenWord)) StartRoutine(REQ_changeclannotice(m_Input->Text()));
+}
+
+Routine ChangeClanNoticeWindow::REQ_changeclannotice(std::string Message) {
+    return Request("changeclannotice", [=] {
+        const ClanData& clan = Main::m_UserData->m_MyClanData;
+        return MemberFields({{"Message", Message}, {"ClanSecurityCode", clan.m_ClanSecurityCode}});
+    });
+}
+
+void ChangeClanNoticeWindow::RES_changeclannotice(std::string_view result, std::string_view payload) {
+    if (!Succeeded(result)) return;
+    for (const Record& record : ReadRecords(payload)) {
+        ShowNotice(Text::ClanNoticeChanged);
+        // The clan's record catches up with the next "myclaninfo".
+        Main::m_Clan_MyClanInfo_Window->m_ClanNoticeLabel->SetText(record.Get<std::string_view>(0).value_or(""));
+        CloseWindow();
+    }
+}

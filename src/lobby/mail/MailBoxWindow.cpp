@@ -1,0 +1,85 @@
+#include "lobby/mail/MailBoxWindow.h"
+
+#include "core/Game.h"
+#include "core/net/PHPServerLayer.h"
+#include "lobby/hub/LobbyWindow.h"
+#include "lobby/mail/MailKinds.h"
+
+void MailBoxWindow::Describe(Schema<MailBoxWindow>& schema) {
+    schema.FIELD(m_MainPanel).FIELD(m_SlotList).HANDLER(CloseWindow).HANDLER(ClickAllGet);
+}
+
+void MailBoxWindow::OpenWindow() {
+    if (m_isVisible) return;
+    ShowWindow(*this);
+    StartRoutine(Main::m_PHPServerLayer->REQ_GetMailList());
+}
+
+void MailBoxWindow::CloseWindow() {
+    HideWindow(*this);
+}
+
+void MailBoxWindow::UpdateWindow() {
+    m_SlotList->Show<MailBoxListSlot>(m_MailList);
+    Main::m_LobbyWindow->UpdateMailCnt();
+}
+
+// A claim runs on this object, which stays active: the server removes the mail even if the window closes meanwhile.
+void MailBoxWindow::ClickGetRewardBtn(const MailBoxData& mail) {
+    if (IsClaimable(mail)) StartRoutine(REQ_GetMailBoxReward(ToText(mail.m_UniqueIndex)));
+}
+
+void MailBoxWindow::ClickAllGet() {
+    if (m_MailList.empty()) return;
+    std::string indexes;
+    for (const MailBoxData& mail : m_MailList) {
+        if (IsClaimable(mail)) indexes += (indexes.empty() ? "" : ",") + ToText(mail.m_UniqueIndex);
+    }
+    StartRoutine(REQ_GetMailBoxReward(indexes));
+}
+
+Routine MailBoxWindow::REQ_GetMailBoxReward(std::string MailUniqueIndexArray) {
+    return Request("getmailboxreward", [=] {
+        return Fields{{"UserID", Main::m_UserData->m_ID}, {"MailUniqueIndexArray", MailUniqueIndexArray}};
+    });
+}
+
+void MailBoxWindow::RES_GetMailBoxReward(std::string_view result, std::string_view payload) {
+    if (!Succeeded(result)) return;
+    for (const Record& record : ReadRecords(payload)) {
+        std::string_view claimed;
+        if (!record.Read(Record::Skip, claimed)) continue;
+        RemoveMail(claimed);
+        UpdateWindow();
+    }
+}
+
+void MailBoxWindow::RemoveMail(std::string_view uniqueIndexes) {
+    for (const std::string_view piece : Split(uniqueIndexes, ',')) {
+        const std::optional<int> index = Parse<int>(piece);
+        if (!index) continue;
+        const auto mail = std::ranges::find(m_MailList, *index, &MailBoxData::m_UniqueIndex);
+        if (mail == m_MailList.end()) continue;
+        GrantMailReward(*mail);
+        m_MailList.erase(mail);
+    }
+    Main::m_LobbyWindow->UpdateMailCnt();
+    Main::m_UserData->SaveData();
+}
+
+void MailBoxListSlot::Describe(Schema<MailBoxListSlot>& schema) {
+    schema.FIELD(m_MessageLabel).FIELD(m_SendTimeLabel).FIELD(m_RewardTypeSprite).FIELD(m_RewardCntLabel);
+    schema.HANDLER(ClickGetRewardBtn);
+}
+
+void MailBoxListSlot::SetData(const MailBoxData& mail) {
+    m_pMailBoxData = mail;
+    m_MessageLabel->SetText(MailTitle(mail));
+    m_RewardTypeSprite->SetSprite(MailIcon(mail));
+    m_SendTimeLabel->SetText(mail.m_SendTime);
+    m_RewardCntLabel->SetText(Format("{0:N0}", mail.m_Value));
+}
+
+void MailBoxListSlot::ClickGetRewardBtn() {
+    Main::m_MailBoxWindow->ClickGetRewardBtn(m_pMailBoxData);
+}
