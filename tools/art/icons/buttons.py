@@ -113,6 +113,7 @@ def controls():
         "nickname": name_tag(),
         "ad": television(),
         "trash": bin_with_lid(),
+        "report": [path("M26 16C44 4 60 28 84 16V56C60 68 44 44 26 56Z", shade(RED)), tube("M24 12V86", WHITE, 6, 4)],
         "camera": camera(),
         "share": [tube("M72 20L24 48L72 76", WHITE, 5, 4),
                   [circle(x, y, 14, shade(BLUE), line=4.5) for x, y in ((72, 20), (22, 48), (72, 76))]],

@@ -1,0 +1,177 @@
+#include "lobby/clan/ClanWindow.h"
+#include "lobby/clan/Clan_MyClanInfo_Window.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Clan : public GameTest {
+protected:
+    void SetUp() override {
+        Launch();
+        Reopen();
+    }
+
+    void Reopen() {
+        Main::m_ClanWindow->CloseWindow();
+        Main::m_ClanWindow->OpenWindow();
+        Step(1);
+    }
+
+    std::optional<std::string> Create(std::string_view name) {
+        if (!IsShowing("Clan_CreateClan_Window.m_MainPanel")) Tap("Clan_MyClanInfo_Window.ClickCreateClanBtn");
+        Do(Format("type Clan_CreateClan_Window.m_ClanNameInput {0}", name));
+        Tap("Clan_CreateClan_Window.ClickCreateClanBtn");
+        return TakeNotice();
+    }
+
+    void Found() {
+        User().SetJewel(10000);
+        ASSERT_EQ(Create("Moths"), ErrorList::GetErrorText(270));
+        Step(1);
+        Reopen();
+    }
+
+    void OpenTab(std::string_view handler) {
+        Tap(handler);
+        Step(1);
+    }
+
+    // One mark for each tab: + enabled, - disabled, and a blank for a hidden one.
+    static std::string Tabs() {
+        std::string marks;
+        for (const Toggle* tab : Main::m_ClanWindow->m_MainPanel->GetAllBelow<Toggle>()) {
+            marks += !tab->GetNode().IsActive() ? ' ' : tab->IsEnabled() ? '+' : '-';
+        }
+        return marks;
+    }
+
+    // What that label reads in each row.
+    std::vector<std::string> Column(std::string_view field) {
+        std::vector<std::string> texts;
+        for (Driver::Answer row; (row = Try(Format("get {0} {1}", field, texts.size()))).visible.value_or(false);) {
+            texts.push_back(row.text.value());
+        }
+        return texts;
+    }
+
+    static std::string Player(std::string_view id, int lastBattle, int list) {
+        return Format("{0}`Name{0}`1`Moths`12345`{1}`2`2027-01-01`0`4321``{2}&", id, lastBattle, list);
+    }
+};
+
+TEST_F(Clan, FoundingChecksTheJewelsAndTheNameAndIsSavedAtOnce) {
+    User().SetJewel(9999);
+    EXPECT_EQ(Create("Moths"), ErrorList::GetErrorText(105));
+    User().SetJewel(10000);
+    EXPECT_EQ(Create(""), std::nullopt);
+    for (const auto& [name, notice] : {std::pair{"bitch", 258}, {"A&B", 315}, {"A`B", 315}, {"A,B", 315}}) {
+        EXPECT_EQ(Create(name), ErrorList::GetErrorText(notice)) << name;
+    }
+    EXPECT_EQ(Create("[FF0000]Red"), ErrorList::GetErrorText(270));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(Main::m_Clan_MyClanInfo_Window->BoundNode("m_ClanNameLabel")->Get<Label>()->PlainText(), "[FF0000]Red");
+
+    Kill();
+    Launch();
+    EXPECT_EQ(User().m_HaveJewel, 0);
+    EXPECT_EQ(User().m_MyClanData.m_MasterUserID, User().m_ID);
+}
+
+TEST_F(Clan, TheTabsFollowThePlayersStanding) {
+    EXPECT_EQ(Tabs(), "+-+--");
+    Found();
+    EXPECT_EQ(Tabs(), "+++++");
+    User().m_MyClanData.m_MasterUserID = "someone else";
+    Reopen();
+    EXPECT_EQ(Tabs(), "+++ +");
+}
+
+TEST_F(Clan, TheClansRecordIsShown) {
+    const auto show = [](int points, int azit) {
+        Reply(Format("myclaninfo?1&9`Moths`0`2027-01-01`3`{0}`7`77`Mira`0`0`{1}`Hello&", points, azit));
+    };
+    show(250000, 1);
+    EXPECT_EQ(TakeNotice(), ErrorList::Message(264, "Moths"));
+    EXPECT_EQ(Try("get Clan_MyClanInfo_Window.m_ClanPointGauge").value, 0.5f);
+    Do(R"(expect Clan_MyClanInfo_Window.m_ClanPointValueLabel 50000/100000
+          expect Clan_MyClanInfo_Window.m_ClanMemberLabel 7 / 8
+          expect Clan_MyClanInfo_Window.m_AzitNameLabel Sunspire Oasis
+          tap Clan_MyClanInfo_Window.ClickEditClanNotice)");
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(266));
+
+    for (const int noAzit : {-1, 4}) {
+        show(100000, noAzit);
+        EXPECT_EQ(TakeNotice(), std::nullopt);
+        EXPECT_EQ(TextOf("Clan_MyClanInfo_Window.m_ClanPointValueLabel"), "0/100000");
+        EXPECT_EQ(TextOf("Clan_MyClanInfo_Window.m_ClanHaveAzitNameLabel"), "없음");
+        EXPECT_EQ(TextOf("Clan_MyClanInfo_Window.m_AzitNameLabel"), "-");
+    }
+}
+
+TEST_F(Clan, ADonationNeedsJewelsButTakesNoneAndShowsWithTheNextFetch) {
+    Found();
+    User().SetJewel(999);
+    Tap("Clan_MyClanInfo_Window.ClickGetClanGibuBtn");
+    EXPECT_EQ(TakeNotice(), "루비가 부족합니다.");
+    User().SetJewel(1000);
+    Tap("Clan_MyClanInfo_Window.ClickGetClanGibuBtn");
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(User().m_HaveJewel, 1000);
+    EXPECT_EQ(User().m_MyClanData.m_ClanPoint, 0);
+    Reopen();
+    EXPECT_EQ(User().m_MyClanData.m_ClanPoint, 10000);
+
+    Main::m_Clan_MyClanInfo_Window->RES_clangibu("1", "1`1`120000`2&");
+    EXPECT_EQ(TextOf("Clan_MyClanInfo_Window.m_ClanLevelLabel"), "Lv.2");
+}
+
+TEST_F(Clan, ANoticeThatWouldBreakRepliesIsRefused) {
+    Found();
+    Tap("Clan_MyClanInfo_Window.ClickEditClanNotice");
+    for (const auto& [text, notice] : {std::pair{"bitch", 258}, {"you & me", 330}, {"Fight, at 8", 272}}) {
+        Do(Format("type ChangeClanNoticeWindow.m_Input {0}\ntap ChangeClanNoticeWindow.ClickEditBtn", text));
+        EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(notice)) << text;
+    }
+    EXPECT_EQ(TextOf("Clan_MyClanInfo_Window.m_ClanNoticeLabel"), "Fight, at 8");
+}
+
+TEST_F(Clan, TheListHoldsOnlyClansSeenWithinADay) {
+    OpenTab("ClanWindow.ClickClanList");
+    const int now = ToInt(Main::m_ServerTime);
+    Reply(Format("searchclanlist?1&1`A`d`1`0`1`{0}`Mira`0&2`B`d`1`0`1`{1}`Bo`-1&3`C`d`1`0`1`{2}`Cy`99&", now,
+                 now - 86401, now - 86400));
+    Reply("getclanlist?0&");
+    EXPECT_EQ(TakeNotice(), "");
+    EXPECT_THAT(Column("ClanListSlot.m_ClanNameLabel"), ElementsAre("A", "C"));
+    EXPECT_THAT(Column("ClanListSlot.m_RankingLabel"), ElementsAre("1", "2"));
+    EXPECT_THAT(Column("ClanListSlot.m_HaveCastleNameLabel"), ElementsAre("LLiongate Keep", ""));
+    EXPECT_EQ(TextOf("ClanListSlot.m_ClanMasterNameLabel"), "Mira (방금전)");
+
+    Reply("getclanlist?-2&");
+    EXPECT_THAT(Column("ClanListSlot.m_ClanNameLabel"), IsEmpty());
+}
+
+TEST_F(Clan, MembersAreListedOnceWithThePointsOfThisBattle) {
+    Found();
+    OpenTab("ClanWindow.ClickClanMember");
+    User().m_MyClanData.m_CurRegAzitBattleUniqueIndex = 5;
+    Reply("otheruserinfo?1&" + Player("70", 5, 2) + Player("71", 4, 2) + Player("70", 5, 2));
+    EXPECT_THAT(Column("ClanMemberListSlot.m_MemberNameLabel"), ElementsAre(User().m_NickName, "Name71", "Name70"));
+    EXPECT_THAT(Column("ClanMemberListSlot.m_MemberAzitBattlePointLabel"), ElementsAre("0", "0", "12,345"));
+    EXPECT_FALSE(IsShowing("ClanMemberListSlot.OutMemberBtn", 0));
+    EXPECT_TRUE(IsShowing("ClanMemberListSlot.OutMemberBtn", 1));
+}
+
+TEST_F(Clan, OpeningATabClearsItsOldRows) {
+    Found();
+    OpenTab("ClanWindow.ClickClanMaster");
+    Reply("otheruserinfo?1&" + Player("70", 0, 3));
+    EXPECT_THAT(Column("ClanWantMemberListSlot.m_BattleRatingLabel"), ElementsAre("최대공격력 4,321"));
+    OpenTab("ClanWindow.ClickClanMaster");
+    EXPECT_THAT(Column("ClanWantMemberListSlot.m_BattleRatingLabel"), IsEmpty());
+}
+
+}  // namespace
