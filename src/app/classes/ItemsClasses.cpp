@@ -14,4 +14,6 @@ void AddItemsClasses(ClassRegistry& classes) {
     classes.ADD_CLASS(RefineWindow);
     classes.ADD_CLASS(RefineResultWindow);
     classes.ADD_CLASS(RefinePreviewWindow);
+    classes.ADD_CLASS(ItemListSlot);
+    classes.ADD_CLASS(RefineResultSlot);
 }

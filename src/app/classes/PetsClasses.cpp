@@ -2,6 +2,7 @@
 
 #include "growth/pets/ChangeCardWindow.h"
 #include "growth/pets/PetInfoWindow.h"
+#include "growth/pets/PetListSlot.h"
 #include "growth/pets/PetListWindow.h"
 #include "growth/pets/PetPassiveFirstShowWindow.h"
 #include "growth/pets/PetStat.h"
@@ -13,4 +14,7 @@ void AddPetsClasses(ClassRegistry& classes) {
     classes.ADD_CLASS(PetPassiveFirstShowWindow);
     classes.ADD_CLASS(ChangeCardWindow);
     classes.ADD_CLASS(PetInfo2Window);
+    classes.ADD_CLASS(PetListSlot);
+    classes.ADD_CLASS(PassiveSlot);
+    classes.ADD_CLASS(ChangeCardSlot);
 }

@@ -5,4 +5,5 @@
 // PENDING
 class EnchantUpValueTextManager : public Behaviour {
 public:
+    void AddText(std::string_view) {}
 };

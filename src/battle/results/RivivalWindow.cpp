@@ -6,13 +6,13 @@
 #include "core/progress/ACVWindow.h"
 #include "core/progress/QuestListWindow.h"
 #include "growth/items/ItemListSlot.h"
+#include "growth/party/CharacterLevel.h"
 
 namespace {
 
 constexpr int FirstRebirthFloor = 25;
 constexpr int BoxesPerFloor = 10;
 constexpr int EnglishBoxesPerFloor = 2;
-constexpr int BaseLevelCap = 120;
 constexpr int MostExtraLevels = 80;
 
 int RewardBox() {
@@ -28,9 +28,7 @@ int RewardBoxCount() {
 void RestartCharacters(UserData& user) {
     for (int slot = 0; slot < PartySize; ++slot) {
         int& extraLevels = user.m_AddMaxLevel[slot];
-        if (Main::m_GameTableManager->GetLevel(user.m_CurExp[slot]) - BaseLevelCap >= extraLevels) {
-            extraLevels = std::min(extraLevels + 1, MostExtraLevels);
-        }
+        if (IsAtMaxLevel(slot)) extraLevels = std::min(SaturatingAdd(extraLevels, 1), MostExtraLevels);
         user.m_CurExp[slot] = 0;
     }
 }

@@ -11,6 +11,7 @@
 #include "core/record/UserData.h"
 #include "core/tables/ErrorList.h"
 #include "lobby/azit/AzitKind.h"
+#include "growth/party/CharacterLevel.h"
 #include "lobby/clan/Clan_MyClanInfo_Window.h"
 #include "lobby/field/RaidBossManager.h"
 #include "lobby/hub/GiftBoxManager.h"
@@ -116,6 +117,7 @@ void PHPServerLayer::RES_Login(std::string_view result, std::string_view payload
     if (!fields.IsGood()) return Log::Error("The login record cannot be read at field {0}", fields.Position());
 
     user.SetNickName(user.m_NickName);
+    for (int slot = 0; slot < PartySize; ++slot) RaiseAccountExp(slot);
     SetUpWorld(values);
     const bool isNewDay = user.GiftBoxResetDay.empty() || user.GiftBoxResetDay != user.ServerDay;
     if (isNewDay) BeginNewDay(user);

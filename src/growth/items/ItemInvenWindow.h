@@ -1,11 +1,21 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
-// PENDING
+class RowList;
+
+// The bag: every item that the player holds.
 class ItemInvenWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
+    static void Describe(Schema<ItemInvenWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+    void UpdateWindow();
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    RowList* m_SlotList = nullptr;
 };

@@ -1,11 +1,21 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
-// PENDING
+class RowList;
+struct ItemTable;
+
+// Lists what a box can give.
 class RefinePreviewWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
+    static void Describe(Schema<RefinePreviewWindow>& schema);
+
+    void OpenWindow(const ItemTable* box);
+    void CloseWindow();
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    RowList* m_SlotList = nullptr;
 };

@@ -1,11 +1,45 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "core/tables/ItemTables.h"
+#include "engine/Engine.h"
 
-// PENDING
+class RowList;
+
+// One prize of a box. A tap shows its details.
+class RefineResultSlot : public Behaviour {
+public:
+    static void Describe(Schema<RefineResultSlot>& schema);
+
+    void SetData(const GotchaResultTable& line);
+    // Springs into view after that many seconds.
+    void Reveal(float delay);
+    void ClickBtn();
+
+private:
+    GotchaResultTable m_pGCA;
+
+    Node* m_Tile = nullptr;
+    Sprite* m_ItemImageSprite = nullptr;
+    Sprite* m_GradeSprite = nullptr;
+    Label* m_ItemCntLabel = nullptr;
+    Label* m_RefineCntLabel = nullptr;
+};
+
+// What the boxes gave, with the best of it on show above the list.
 class RefineResultWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
+    static void Describe(Schema<RefineResultWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    void UpdateWindow();
+    void RevealPrizes();
+
+    RowList* m_SlotList = nullptr;
+    RefineResultSlot* m_BestSlot = nullptr;
 };

@@ -1,11 +1,49 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include <array>
 
-// PENDING
+#include "engine/Engine.h"
+
+struct SkinTable;
+
+// A skin to buy with jewels, and then to wear in battle or in town.
+class SkinSlot : public Behaviour {
+public:
+    static void Describe(Schema<SkinSlot>& schema);
+
+    // The slot is hidden for a skin that is missing or not on offer.
+    void SetData(SkinTable* skin);
+
+    void ClickBuyBtn();
+    void ClickUseBtn();
+    void ClickLobbyCharBtn();
+
+private:
+    SkinTable* m_pSKN = nullptr;
+
+    Model* m_AniMator = nullptr;
+    Node* m_UseMarkObj = nullptr;
+    Label* m_SkinNameLabel = nullptr;
+    Label* m_BuffTextLabel = nullptr;
+    Node* m_BuyBtn = nullptr;
+    Label* m_BuyLabel = nullptr;
+    Label* m_NeedJewelLabel = nullptr;
+    Node* m_UseRoot = nullptr;
+    Label* m_SkinBtnLabel = nullptr;
+    Label* m_LobbyBtnLabel = nullptr;
+};
+
+// The skins of one character.
 class SelectSkinWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
+    static void Describe(Schema<SelectSkinWindow>& schema);
+
+    void OpenWindow(int characterSlot);
+    void CloseWindow();
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    std::array<SkinSlot*, 4> m_SkinSlot{};
 };

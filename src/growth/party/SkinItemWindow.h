@@ -1,11 +1,25 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
-// PENDING
+class SkinSlot;
+struct ShopTable;
+
+// Shows a skin that the shop offers before it is bought from the store.
 class SkinItemWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
+    static void Describe(Schema<SkinItemWindow>& schema);
+
+    void OpenWindow(ShopTable* offer);
+    void CloseWindow();
+    void ClickBuyBtn();
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    ShopTable* m_pSHT = nullptr;
+
+    SkinSlot* m_SkinSlot = nullptr;
+    Label* m_BuyMoneyLabel = nullptr;
 };

@@ -1,14 +1,27 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include <array>
 
-class Label;
+#include "core/GameTypes.h"
+#include "engine/Engine.h"
 
-// PENDING
+class RowList;
+
+// The collection: a card for every pet there is, under what their passives add to each character.
 class PetListWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
+    static void Describe(Schema<PetListWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+    // Also recomputes the pets' bonuses.
+    void UpdatePetList();
+
     bool m_isVisible = false;
-    std::vector<Label*> m_PartyStatLabel;
+    Node* m_MainPanel = nullptr;
+    // One run of character slots for each PassiveType. PetStat writes them.
+    std::array<Label*, PassiveType::Count * PartySize> m_PartyStatLabel{};
+
+private:
+    RowList* m_SlotList = nullptr;
 };

@@ -1,11 +1,19 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "growth/pets/PetWindow.h"
 
-// PENDING
-class PetPassiveFirstShowWindow : public Behaviour {
+class PassiveSlot;
+
+// Announces a passive that has just been unlocked, and with the first one the new pet.
+class PetPassiveFirstShowWindow : public PetWindow {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    static void Describe(Schema<PetPassiveFirstShowWindow>& schema);
+
+    void OpenWindow(bool isFirstSummon, PetTable* pet, int passivePosition);
+
+private:
+    Node* m_PetRoot = nullptr;
+    Node* m_PassiveRoot = nullptr;  // Takes the pet's place when only the passive is new.
+    PassiveSlot* m_PassiveSlot = nullptr;
+    Node* m_SummonEffect = nullptr;
 };

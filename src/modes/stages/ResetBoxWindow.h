@@ -2,10 +2,12 @@
 
 #include "engine/scene/Behaviour.h"
 
+struct ItemTable;
+
 // PENDING
 class ResetBoxWindow : public Behaviour {
 public:
-    void OpenWindow() {}
+    void OpenWindow(ItemTable*) {}
     void CloseWindow() {}
     bool m_isVisible = false;
 };
@@ -13,7 +15,7 @@ public:
 // PENDING
 class ResetRaidBoxWindow : public Behaviour {
 public:
-    void OpenWindow() {}
+    void OpenWindow(ItemTable*) {}
     void CloseWindow() {}
     bool m_isVisible = false;
 };
