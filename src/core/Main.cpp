@@ -8,13 +8,6 @@
 #include "lobby/hub/LobbyWindow.h"
 #include "ui/IDManager.h"
 
-namespace {
-
-constexpr int FirstHideoutArea = 10;
-constexpr int LastHideoutArea = 29;
-
-}  // namespace
-
 void Main::Awake() {
     m_UICamera = &Scene::Current().Input();
     UseGlyphFormsOf(m_Language);
@@ -47,8 +40,7 @@ void Main::OnApplicationPause(bool pausedState) {
     Log::Debug(pausedState ? "focusoff" : "focuson");
     if (!pausedState) return;
 
-    const int area = m_LobbyCharManager->m_LobbyStageType;
-    if (area >= FirstHideoutArea && area <= LastHideoutArea) m_LobbyWindow->ClickTownStage();
+    if (LobbyArea::IsHideout(m_LobbyCharManager->m_LobbyStageType)) m_LobbyWindow->ClickTownStage();
     m_UserData->m_LastPauseTime = CommonFuctions::GetRealTimeSec();
     m_UserData->SaveData();
 }

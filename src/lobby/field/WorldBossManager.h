@@ -1,9 +1,15 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "lobby/field/LobbyBoss.h"
 
-// PENDING
-class WorldBossManager : public Behaviour {
+// The town mob: a dummy that never strikes back, and gives a box for every eleventh hit, whoever deals it.
+class WorldBossManager : public LobbyBoss {
 public:
-    void Init() {}
+    void Init();
+    void AddDamage();
+
+    int m_WorldBossHP = MaxHP;
+
+private:
+    static constexpr int MaxHP = 10;
 };

@@ -1,11 +1,38 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include <array>
 
-// PENDING
+#include "engine/Engine.h"
+
+class ItemListSlot;
+
+// The status bar: the day's boxes, the boxes in stock, and the countdowns to the hideout battles. It alone switches
+// the fighting in the hideouts on and off.
 class GiftBoxManager : public Behaviour {
 public:
-    void Init() {}
-    void UpdateBoxList() {}
-    void UpdateGauge() {}
+    static void Describe(Schema<GiftBoxManager>& schema);
+
+    void Init() { UpdateGauge(); }
+    void UpdateGauge();
+    void UpdateBoxList();
+
+    void UpdateLeftBattleTimeLabel();
+    void UpdateLeftPrivateBattleTimeLabel();
+
+private:
+    static constexpr float CheckPeriod = 1;
+
+    void Update() override;
+
+    float m_UpdatTime = CheckPeriod;
+
+    ProgressBar* m_BoxGauge = nullptr;
+    Label* m_LeftBoxLabel = nullptr;
+    Label* m_RaidLeftBoxLabel = nullptr;
+    std::array<ItemListSlot*, 5> m_BoxList{};
+    // The counts of two tiles that each stand for a whole family of boxes.
+    Label* m_NormalBox = nullptr;
+    Label* m_PvPBox = nullptr;
+    Label* m_LeftBattleTimeLabel = nullptr;
+    Label* m_LeftPrivateBattleTimeLabel = nullptr;
 };

@@ -1,0 +1,19 @@
+#include "lobby/field/LobbyBoss.h"
+
+#include <ranges>
+
+#include "core/Game.h"
+
+void LobbyBoss::Describe(Schema<LobbyBoss>& schema) {
+    schema.FIELD(m_HitEffect).FIELD(m_Animator).FIELD(m_HPGauge);
+}
+
+void LobbyBoss::ShowHP(int64_t hp, int64_t maxHP) {
+    m_HPGauge->SetValue(maxHP > 0 ? static_cast<float>(hp) / static_cast<float>(maxHP) : 0);
+}
+
+void LobbyBoss::GiveBoxes(int item, int count) {
+    Main::m_UserData->AddItem(item, count);
+}
+
+void LobbyBoss::HideDrops() {}

@@ -1,0 +1,33 @@
+#include "lobby/field/UIJoystick.h"
+
+void UIJoystick::Describe(Schema<UIJoystick>& schema) {
+    schema.FIELD(joystickSprite).FIELD(isNormalize).FIELD(isKeyboardEmulation).HANDLER(OnPress);
+}
+
+void UIJoystick::OnPress(bool isDown) {
+    const InputRouter& input = Scene::Current().Input();
+    touchId = isDown ? input.CurrentPointer() : NoTouch;
+    isDown ? FollowTouch(input.CurrentPosition()) : ClearPosition();
+}
+
+void UIJoystick::Update() {
+    if (isKeyboardEmulation) EmulateKeyboard();
+    if (const std::optional<Vec2> touch = Scene::Current().Input().PositionOf(touchId)) FollowTouch(*touch);
+}
+
+void UIJoystick::EmulateKeyboard() {
+    const auto held = [](Key key) { return Scene::Current().Input().IsKeyHeld(key) ? 1.f : 0.f; };
+    const Vec2 push{held(Key::D) - held(Key::A), held(Key::W) - held(Key::S)};
+    if (push != Vec2{} || lastKeyboardInput != Vec2{}) ApplyMovement(push);
+    lastKeyboardInput = push;
+}
+
+void UIJoystick::FollowTouch(Vec2 screenPoint) {
+    ApplyMovement(GetNode().GetWidget()->ToLocal(screenPoint) / Radius());
+}
+
+void UIJoystick::ApplyMovement(Vec2 push) {
+    position = isNormalize ? push / std::max(push.Length(), 1.f)
+                           : Vec2{std::clamp(push.x, -1.f, 1.f), std::clamp(push.y, -1.f, 1.f)};
+    joystickSprite->SetPosition({position.x * Radius(), position.y * Radius(), 0});
+}
