@@ -2,8 +2,10 @@
 
 #include "engine/scene/Behaviour.h"
 
-// PENDING
+// Keeps the story table's seen flags in a local file.
 class TutorialManager : public Behaviour {
 public:
-    void LoadShowStateFile() {}
+    // A damaged file changes nothing, and values beyond the last story are ignored.
+    void LoadShowStateFile();
+    void SaveShowState() const;
 };

@@ -12,7 +12,10 @@
 #include "battle/hud/EnemyCharHPBar.h"
 #include "battle/hud/MonsterHPBar.h"
 #include "battle/hud/MyHPBar.h"
+#include "battle/hud/StageBar.h"
+#include "battle/hud/StageCharSlot.h"
 #include "battle/hud/StageWindow.h"
+#include "battle/skills/SkillSlot.h"
 #include "battle/skills/StageSkillManager.h"
 
 void AddHudClasses(ClassRegistry& classes) {
@@ -31,4 +34,14 @@ void AddHudClasses(ClassRegistry& classes) {
     classes.ADD_CLASS(CharTalkWindow);
     classes.ADD_CLASS(EffectPack);
     classes.ADD_CLASS(EnemyCharHPBar);
+    classes.ADD_CLASS(StageBar);
+    classes.ADD_CLASS(StageCharSlot);
+    classes.ADD_CLASS(SkillSlot);
+    classes.ADD_CLASS(EnemySkillSlot);
+    classes.ADD_CLASS(DropItem);
+    classes.ADD_CLASS(DamageText);
+    classes.ADD_CLASS(RewardText);
+    classes.ADD_CLASS(EnchantUpValueText);
+    classes.ADD_CLASS(TalkWindowRightFace);
+    classes.ADD_CLASS(MiniGunRot);
 }

@@ -1,9 +1,24 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "battle/effects/Pool.h"
 
-// PENDING
-class DamageTextManager : public Behaviour {
+// One damage number, drawn from digit sprites. It jumps up and fades.
+class DamageText : public Pooled {
 public:
-    void AddDamageText(int, bool) {}
+    static void Describe(Schema<DamageText>& schema);
+
+    // A number that has no room shows as all nines, and a negative one as 0.
+    void initialize(int _Number, bool _isCri);
+
+private:
+    void Jump(bool isCritical);
+
+    Node* m_Body = nullptr;
+    std::array<Sprite*, 6> m_NumPlaces{};
+    Node* m_CriImgObj = nullptr;
+};
+
+class DamageTextManager : public Pool<DamageText> {
+public:
+    void AddDamageText(int _Damage, bool _isCritical) { TakeFree().initialize(_Damage, _isCritical); }
 };

@@ -1,15 +1,18 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "battle/hud/FighterHPBar.h"
 
-class Label;
-
-// PENDING
-class EnemyCharHPBar : public Behaviour {
+// The enemy's plate: name, level and HP.
+class EnemyCharHPBar : public FighterHPBar {
 public:
-    void Reset() {}
-    void UpdateHPBar() {}
-    int m_SlotIndex = 0;
+    static void Describe(Schema<EnemyCharHPBar>& schema);
+
+    // Shows another player's character. In any other fight the plate hides until MonsterHPBar fills it in.
+    void Reset();
+
     Label* m_EnemyCharNickNameLabel = nullptr;
-    Label* m_LevelLabel = nullptr;
+
+private:
+    double CurHP() const override;
+    double MaxHP() const override;
 };

@@ -1,9 +1,14 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
-// PENDING
+// The button that sends one of the four characters into the fight.
 class StageCharSlot : public Behaviour {
 public:
-    void ClickCharBtn() {}
+    static void Describe(Schema<StageCharSlot>& schema);
+
+    void ClickCharBtn();
+
+    Node* m_EnchantEffectObj = nullptr;  // Marks the one who is fighting.
+    int m_SlotIndex = 0;
 };

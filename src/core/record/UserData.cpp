@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/hud/BPBar.h"
 #include "core/Main.h"
 #include "core/tables/GameTableManager.h"
 #include "growth/CurrencyCounter.h"
@@ -76,12 +75,10 @@ void UserData::AddAngelPoint(int64_t amount) {
 
 void UserData::SetBP(int battlePoints) {
     m_CurBP = battlePoints;
-    Main::m_BPBar->UpdateBP(false);
 }
 
 void UserData::AddBattlePoint(int amount) {
     m_CurBP = std::min(SaturatingAdd(m_CurBP, amount), MaxBattlePoints);
-    Main::m_BPBar->UpdateBP(true);
 }
 
 void UserData::UseGiftBoxValue() {

@@ -16,10 +16,10 @@ public:
     void ClickBtn();
 
     ItemTable* m_pITM = nullptr;
+    Label* m_ItemCntLabel = nullptr;
 
 private:
     Sprite* m_ItemImageSprite = nullptr;
     Sprite* m_GradeSprite = nullptr;
-    Label* m_ItemCntLabel = nullptr;
     Label* m_ItemNameLabel = nullptr;
 };

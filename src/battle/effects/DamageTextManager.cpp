@@ -1,0 +1,44 @@
+#include "battle/effects/DamageTextManager.h"
+
+namespace {
+
+constexpr int LargestNumber = 999'999;
+constexpr float PlaceWidth = 25;
+constexpr float LifeTime = 3;
+
+constexpr float JumpHeight = 170;
+constexpr float JumpTime = 0.8f;
+constexpr float PopScale = 1.5f;
+constexpr float PopTime = 0.15f;
+constexpr float CriticalScale = 1.25f;
+constexpr float FadeTime = 0.25f;
+
+}  // namespace
+
+void DamageText::Describe(Schema<DamageText>& schema) {
+    schema.FIELD(m_Body).FIELD(m_NumPlaces).FIELD(m_CriImgObj);
+}
+
+void DamageText::initialize(int _Number, bool _isCri) {
+    const std::string digits = ToText(std::clamp(_Number, 0, LargestNumber));
+    for (size_t place = 0; place < m_NumPlaces.size(); ++place) {
+        m_NumPlaces[place]->SetActive(place < digits.size());
+        if (place < digits.size()) m_NumPlaces[place]->SetSprite(std::string("digit_") + digits[place]);
+    }
+    // The last digit always lands on the last place, and the mark stands over the number's middle.
+    GetNode().SetX(static_cast<float>(m_NumPlaces.size() - digits.size()) * PlaceWidth);
+    m_CriImgObj->SetX(static_cast<float>(digits.size() - 1) * PlaceWidth / 2);
+    m_CriImgObj->SetActive(_isCri);
+    Jump(_isCri);
+    Invoke(LifeTime, [this] { Disable(); });
+}
+
+void DamageText::Jump(bool isCritical) {
+    const float scale = isCritical ? CriticalScale : 1;
+    m_Body->SetY(0);
+    m_Body->SetAlpha(1);
+    m_Body->SetScale(scale * PopScale);
+    TweenY(*m_Body, JumpHeight, JumpTime).With(Ease::OutQuad);
+    TweenScale(*m_Body, scale, PopTime).With(Ease::OutQuad);
+    TweenAlpha(*m_Body, 1, 0, FadeTime).After(JumpTime - FadeTime);
+}

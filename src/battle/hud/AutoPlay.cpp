@@ -1,0 +1,56 @@
+#include <ranges>
+
+#include "battle/MyStat.h"
+#include "battle/StageManager.h"
+#include "battle/actors/MyCharManager.h"
+#include "battle/hud/StageCharSlot.h"
+#include "battle/hud/StageWindow.h"
+#include "battle/skills/SkillSlot.h"
+#include "battle/skills/StageSkillManager.h"
+#include "core/Game.h"
+#include "engine/base/Countdown.h"
+#include "growth/party/CharacterLevel.h"
+#include "growth/party/MyCharInfoWindow.h"
+
+namespace {
+
+int LeastExperiencedSlot() {
+    const auto& exp = Main::m_UserData->m_CurExp;
+    return static_cast<int>(std::ranges::min_element(exp) - exp.begin());
+}
+
+// The worth of a character's ready skills, plus its HP as a percentage.
+float AutoPlayScore(int slot) {
+    const MyStat& stat = *Main::m_MyStat[slot];
+    return Main::m_MyStageSkillManager->PickPointOf(slot) + stat.m_CurHP / stat.m_MaxHP * 100;
+}
+
+}  // namespace
+
+void StageWindow::AutoLevelUp() {
+    if (Main::m_StageManager->m_StageType != StageType::Normal) return;
+    m_fAutoLevelUpUpdateTime += Time::Delta();
+    if (m_fAutoLevelUpUpdateTime <= LevelUpPeriod || !m_isAutoLevelUp) return;
+    m_fAutoLevelUpUpdateTime = 0;
+
+    const int slot = LeastExperiencedSlot();
+    if (IsAtMaxLevel(slot)) return;
+    MyCharInfoSlot& character = *Main::m_MyCharInfoWindow->m_MyCharInfoSlot[slot];
+    if (!character.BuyExp()) character.UpdateExp();
+}
+
+void StageWindow::AutoPlay_ChangeChar() {
+    if (!m_isAutoPlay || Main::m_StageManager->m_isPvPStage) return;
+    if (!Elapses(m_AutoPlayUpdateTime, CharChoicePeriod)) return;
+    // Of equal scores, the lowest slot wins.
+    const int best = std::ranges::max(std::views::iota(0, PartySize), {}, AutoPlayScore);
+    if (best != Main::m_MyCharManager->m_CurSlotIndex) m_StageCharSlot[best]->ClickCharBtn();
+}
+
+// The strongest skill, which is the last, gets the first chance.
+void StageWindow::AutoPlay_ClickSkillBtn() {
+    if (!m_isAutoPlay || !Elapses(m_AutoPlayUpdateTime2, SkillPassPeriod)) return;
+    for (SkillSlot* slot : m_CurCharSkillSlot | std::views::reverse) {
+        if (slot->IsAutomatic()) slot->ClickBtn();
+    }
+}

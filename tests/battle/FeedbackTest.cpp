@@ -1,0 +1,118 @@
+#include "battle/FightTest.h"
+#include "battle/effects/DamageTextManager.h"
+#include "battle/effects/DropItemManager.h"
+#include "battle/effects/RewardTextManager.h"
+
+using testing::ElementsAre;
+
+class FeedbackTest : public FightTest {
+protected:
+    static DropItemManager& Drops() { return *Main::m_DropItemManager; }
+};
+
+TEST_F(FeedbackTest, GoldSplitsIntoPooledCoinsThatPayOnArrival) {
+    const struct {
+        int gold;
+        std::map<int, int> coins;
+    } cases[] = {
+        {9'999, {{400, 24}, {399, 1}}},
+        {10'000, {{4'000, 2}, {2'000, 1}}},
+        {100'000, {{40'000, 2}, {20'000, 1}}},
+        {800, {{400, 2}, {0, 1}}},
+    };
+    for (const auto& [gold, coins] : cases) {
+        User().SetPoint(0);
+        Drops().CreateDropItem(DropItemType::Point, gold);
+        std::map<int, int> made;
+        for (const DropItem* drop : Drops().Members()) {
+            if (drop->m_Enable) ++made[drop->Value()];
+        }
+        EXPECT_EQ(made, coins);
+        Step(2.4);
+        EXPECT_EQ(User().m_Point, 0);
+        Step(1.3);
+        EXPECT_EQ(User().m_Point, gold);
+    }
+    EXPECT_EQ(Drops().Members().size(), 25);
+}
+
+TEST_F(FeedbackTest, CoinsStillArriveAfterLeavingTheFight) {
+    Enter(StageType::Normal);
+    User().SetPoint(0);
+    Drops().CreateDropItem(DropItemType::Point, 2'500);
+    Leave();
+    Step(4);
+    EXPECT_EQ(User().m_Point, 2'500);
+}
+
+TEST_F(FeedbackTest, EveryKindLandsAndFliesButOnlyBattlePointsAreCredited) {
+    User().SetBP(5);
+    const int held = Held(1);
+    for (const DropItemType kind :
+         {DropItemType::Item, DropItemType::Card, DropItemType::Weapon, DropItemType::QuestItem, DropItemType::BP}) {
+        Drops().CreateDropItem(kind, 1);
+        const DropItem& drop = *Drops().Members().front();
+        const Node& body = *drop.BoundNode("MoveRootObj");
+        float lowest = 0;
+        while (drop.m_Enable) {
+            Step(Frame);
+            if (body.Position().XY().Length() < 200) lowest = std::min(lowest, body.Position().y);
+        }
+        EXPECT_LT(lowest, -40);
+        EXPECT_LT((body.WorldPosition() - Drops().TargetOf(kind)).Length(), 0.1);
+    }
+    EXPECT_EQ(User().m_CurBP, 6);
+    EXPECT_EQ(Held(1), held);
+}
+
+TEST_F(FeedbackTest, ADropComesToRestOnTheGroundWithoutSinkingIn) {
+    Drops().CreateDropItem(DropItemType::Item, 1);
+    const Node& body = *Drops().Members().front()->BoundNode("MoveRootObj");
+    for (int frame = 0; frame < 85; ++frame) {
+        Step(Frame);
+        ASSERT_GE(body.Position().y, -50);
+    }
+    EXPECT_LT(body.Position().y, -45);
+}
+
+TEST_F(FeedbackTest, DamageNumbersAreRightAlignedDigits) {
+    const struct {
+        int damage;
+        bool isCritical;
+        std::string digits;
+        float x;
+    } cases[] = {
+        {1234, true, "1234", 50}, {2'000'000, false, "999999", 0}, {0, false, "0", 125}, {-7, false, "0", 125}};
+    DamageTextManager& numbers = *Main::m_EnemyDamageTextManager;
+    for (const auto& [damage, isCritical, digits, x] : cases) {
+        numbers.AddDamageText(damage, isCritical);
+        const DamageText& text = *numbers.Members().back();
+        std::string shown;
+        for (int place = 0; place < 6; ++place) {
+            const Node& digit = *text.BoundNode(Format("m_NumPlaces[{0}]", place));
+            if (digit.IsActive()) shown += digit.Get<Sprite>()->SpriteName().back();
+        }
+        EXPECT_EQ(shown, digits);
+        EXPECT_EQ(text.GetNode().Position().x, x);
+        EXPECT_EQ(text.BoundNode("m_CriImgObj")->IsActive(), isCritical);
+    }
+    Step(3.1);
+    numbers.AddDamageText(1, false);
+    EXPECT_EQ(numbers.Members().size(), std::size(cases));
+}
+
+TEST_F(FeedbackTest, RewardLinesStackAndStartAtTheBottomWhenReused) {
+    RewardTextManager& rewards = *Main::m_RewardTextManager;
+    const auto heightsAfter = [&](std::initializer_list<int> amounts) {
+        for (const int amount : amounts) rewards.AddPoint(amount);
+        Step(0.3);
+        std::vector<float> heights;
+        for (const RewardText* line : rewards.Members()) {
+            if (line->m_Enable) heights.push_back(line->GetNode().Position().y);
+        }
+        return heights;
+    };
+    EXPECT_THAT(heightsAfter({5, 0, 6, -1, 7}), ElementsAre(80, 40, 0));
+    Step(1.4);
+    EXPECT_THAT(heightsAfter({8}), ElementsAre(0));
+}
