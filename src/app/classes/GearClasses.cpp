@@ -43,4 +43,12 @@ void AddGearClasses(ClassRegistry& classes) {
     classes.ADD_CLASS(WeaponSlot);
     classes.ADD_CLASS(EquipSlot);
     classes.ADD_CLASS(AngelSlot);
+    classes.ADD_CLASS(WeaponSettingSlot);
+    classes.ADD_CLASS(EquipSettingSlot);
+    classes.ADD_CLASS(WeaponInvenSlot);
+    classes.ADD_CLASS(EquipInvenSlot);
+    classes.ADD_CLASS(AngelInvenSlot);
+    classes.ADD_CLASS(WeaponPassiveSlot);
+    classes.ADD_CLASS(EquipPassiveSlot);
+    classes.ADD_CLASS(ChangeWeaponSlot);
 }

@@ -1,27 +1,109 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "growth/gear/GearWindow.h"
+#include "growth/gear/PassiveSlot.h"
 
-// PENDING
-class WeaponEnchantWindow : public Behaviour {
+// One item in detail. Holding its button turns points into levels, up to the cap; there it leads to the upgrade.
+template <class Kind>
+class EnchantWindow : public GearPopup<Kind> {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    using ItemPtr = std::shared_ptr<typename Kind::Owned>;
+
+    static void Describe(Schema<EnchantWindow>& schema);
+
+    void UpdateWindow();
+    void UpdateExp();
+
+    void OnPressEnchant() { SetHold(true); }
+    void OnReleaseEnchant() { SetHold(false); }
+    void ClickUpgradeBtn();
+
+    bool m_EnchantOn = false;
+
+protected:
+    void Open(ItemPtr item, bool isPlaced);
+    // What the kind shows of the item besides its level.
+    virtual void ShowEffects() = 0;
+
+    ItemPtr m_Item;
+    int m_iCurLevel = 0;
+
+private:
+    void Update() override;
+    void SetHold(bool isOn);
+
+    int m_iMaxLevel = 0;
+    int64_t m_iCurExp = 0;  // Within the level.
+    int64_t m_iMaxExp = 0;  // The span of the level.
+
+    Sprite* m_UpGradeSprite = nullptr;
+    Label* m_CurLevelLabel = nullptr;
+    Label* m_MaxLevelLabel = nullptr;
+    Label* m_CurExpLabel = nullptr;
+    ProgressBar* m_ExpGauge = nullptr;
+    Node* m_UpgradeBtn = nullptr;
+    Node* m_EnchantBtn = nullptr;
+    Node* m_ChangeBtnObj = nullptr;
+    Node* m_EnchantEffectObj = nullptr;
+    Node* m_LevelChangeEffectObj = nullptr;
 };
 
-// PENDING
-class EquipEnchantWindow : public Behaviour {
+// For an item that stands in a deck, and can be taken out of it.
+template <class Kind>
+class DeckEnchantWindow : public EnchantWindow<Kind> {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    static constexpr int NoSlot = -1;
+
+    static void Describe(Schema<DeckEnchantWindow>& schema);
+
+    void OpenWindow(typename EnchantWindow<Kind>::ItemPtr item, int deckSlot);
+    void ClickChangeBtn();
+
+private:
+    int m_SettingSlotIndex = NoSlot;
 };
 
-// PENDING
-class AngelEnchantWindow : public Behaviour {
+class WeaponEnchantWindow : public DeckEnchantWindow<WeaponKind> {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    static void Describe(Schema<WeaponEnchantWindow>& schema);
+
+private:
+    void ShowEffects() override;
+
+    TierLines m_WeaponPassiveSlot{};
+};
+
+class EquipEnchantWindow : public DeckEnchantWindow<EquipKind> {
+public:
+    static void Describe(Schema<EquipEnchantWindow>& schema);
+
+private:
+    void ShowEffects() override;
+
+    SetLines m_EquipPassiveSlot{};
+    Label* m_EffectLabel = nullptr;
+};
+
+class AngelEnchantWindow : public EnchantWindow<AngelKind> {
+public:
+    static void Describe(Schema<AngelEnchantWindow>& schema);
+
+    void OpenWindow(ItemPtr angel);
+    void CloseWindow() override;
+
+    // Chooses this angel.
+    void ClickMasterPet();
+    // Leaves the party without one.
+    void ClickChangeBtn();
+    void ClickChangeNickName();
+    void ClickDisBtn();
+
+private:
+    void ShowEffects() override;
+
+    Label* m_EffectLabel = nullptr;
+    Label* m_PercentLabel = nullptr;
+    Label* m_PetNameLabel = nullptr;
+    Node* m_UnnamedNote = nullptr;
+    Node* m_ChooseBtnObj = nullptr;
 };

@@ -1,20 +1,26 @@
 #pragma once
 
-#include "core/tables/GrowthTables.h"
-#include "engine/scene/Behaviour.h"
+#include "growth/gear/GearWindow.h"
+#include "growth/gear/PassiveSlot.h"
 
-// PENDING
-class WeaponInfoWindow : public Behaviour {
+// What a box's prize is good for. Null opens nothing.
+
+class WeaponInfoWindow : public GearPopup<WeaponKind> {
 public:
-    void OpenWindow(const WeaponTable*) {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    static void Describe(Schema<WeaponInfoWindow>& schema);
+
+    void OpenWindow(const WeaponTable* row);
+
+private:
+    TierLines m_WeaponPassiveSlot{};
 };
 
-// PENDING
-class EquipInfoWindow : public Behaviour {
+class EquipInfoWindow : public GearPopup<EquipKind> {
 public:
-    void OpenWindow(const EquipTable*) {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    static void Describe(Schema<EquipInfoWindow>& schema);
+
+    void OpenWindow(const EquipTable* row);
+
+private:
+    SetLines m_EquipPassiveSlot{};
 };

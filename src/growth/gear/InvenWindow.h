@@ -1,27 +1,62 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "growth/gear/GearList.h"
 
-// PENDING
-class WeaponInvenWindow : public Behaviour {
+// The inventories. Their bulk dismantles ask no question, so they spare whatever is placed or enchanted, and whatever
+// the tab does not show.
+
+class WeaponInvenWindow : public WeaponList {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    static void Describe(Schema<WeaponInvenWindow>& schema);
+
+    void OpenWindow() { OpenList(); }
+    void CloseWindow() override;
+
+    void ClickDestroyAll() { DismantleGrade(1); }
+    void ClickDestroyAll2() { DismantleGrade(2); }
+
+private:
+    void DismantleGrade(int grade);
 };
 
-// PENDING
-class EquipInvenWindow : public Behaviour {
+class EquipInvenWindow : public EquipList {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    static void Describe(Schema<EquipInvenWindow>& schema);
+
+    void OpenWindow() { OpenList(); }
+    void CloseWindow() override;
+
+    void ClickEquipType00() { UpdateWindow(AllTypes); }
+    void ClickEquipType0() { UpdateWindow(0); }
+    void ClickEquipType1() { UpdateWindow(1); }
+    void ClickEquipType2() { UpdateWindow(2); }
+    void ClickEquipType3() { UpdateWindow(3); }
+    void ClickEquipType4() { UpdateWindow(4); }
+    void ClickEquipType5() { UpdateWindow(5); }
+    void ClickEquipType6() { UpdateWindow(6); }
+    void ClickEquipType7() { UpdateWindow(7); }
+
+    void ClickDestroyAllCron() { DismantleFamily(0); }
+    void ClickDestroyAllMati() { DismantleFamily(1); }
+    void ClickDestroyAllCif() { DismantleFamily(2); }
+
+private:
+    void DismantleFamily(int setFamily);
 };
 
-// PENDING
-class AngelInvenWindow : public Behaviour {
+class AngelInvenWindow : public GearList {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    static void Describe(Schema<AngelInvenWindow>& schema);
+
+    void OpenWindow() { OpenList(); }
+    void CloseWindow() override;
+    // Sorts the record's own list, so the order is saved.
+    void UpdateWindow() override;
+    // Shows what has changed about the listed angels, without scrolling.
+    void RefreshRows();
+
+    void ClickDestroy80();
+
+    // Negative when `a` goes first: the higher quality does.
+    static int AngelPercentSort(const AngelData& a, const AngelData& b);
 };

@@ -1,11 +1,18 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "growth/gear/GearWindow.h"
 
-// PENDING
-class PetNameWindow : public Behaviour {
+// Names an angel, free of charge.
+class PetNameWindow : public GearWindow {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    static void Describe(Schema<PetNameWindow>& schema);
+
+    void OpenWindow(std::shared_ptr<AngelData> angel);
+    void CloseWindow() override;
+    void ClickSendMessage();
+
+private:
+    std::shared_ptr<AngelData> m_AngelData;
+
+    TextInput* m_MessageInputLabel = nullptr;
 };

@@ -1,19 +1,24 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "growth/gear/GearList.h"
 
-// PENDING
-class WeaponSettingInvenWindow : public Behaviour {
+// The picker: a list from which one item goes into an empty slot of the shown deck.
+template <class Kind, class List>
+class SettingInvenWindow : public List {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    void Place(int id);
+    static bool isExistCurDeck(int id);
+
+protected:
+    int m_SettingSlotArrayIndex = 0;
 };
 
-// PENDING
-class EquipSettingInvenWindow : public Behaviour {
+class WeaponSettingInvenWindow : public SettingInvenWindow<WeaponKind, WeaponList> {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    void OpenWindow(int deckSlot);
+};
+
+class EquipSettingInvenWindow : public SettingInvenWindow<EquipKind, EquipList> {
+public:
+    void OpenWindow(int deckSlot, int slotType);
 };

@@ -1,19 +1,68 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include <array>
 
-// PENDING
-class WeaponSettingWindow : public Behaviour {
+#include "growth/gear/GearCard.h"
+#include "growth/gear/GearWindow.h"
+
+// The deck of one character at a time.
+template <class Kind>
+class SettingWindow : public GearWindow {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    static void Describe(Schema<SettingWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow() override;
+    // Also recomputes the party's stats.
+    void UpdateWindow();
+
+    void ClickSlot1() { ShowCharacter(0); }
+    void ClickSlot2() { ShowCharacter(1); }
+    void ClickSlot3() { ShowCharacter(2); }
+    void ClickSlot4() { ShowCharacter(3); }
+    void ClickInvenBtn();
+
+    // The shown character's run of the deck.
+    std::span<int> ShownDeck() const {
+        return Kind::Deck().subspan(m_CurShowDeckIndex * Kind::DeckSize, Kind::DeckSize);
+    }
+
+    int m_CurShowDeckIndex = 0;
+
+private:
+    void ShowCharacter(int character);
+    // What the deck amounts to.
+    virtual void ShowSummary() = 0;
+
+    std::array<SettingSlot<Kind>*, Kind::DeckSize> m_SubWeaponSlot{};
+    std::array<Toggle*, PartySize> m_SlotBtns{};
+    Sprite* m_CharFaceSprite = nullptr;
 };
 
-// PENDING
-class EquipSettingWindow : public Behaviour {
+class WeaponSettingWindow : public SettingWindow<WeaponKind> {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    static void Describe(Schema<WeaponSettingWindow>& schema);
+
+    void DeleteLine0() { DeleteLine(0); }
+    void DeleteLine1() { DeleteLine(1); }
+    void DeleteLine2() { DeleteLine(2); }
+    void DeleteLine3() { DeleteLine(3); }
+    void DeleteLine4() { DeleteLine(4); }
+
+private:
+    void DeleteLine(int line);
+    void ShowSummary() override;
+
+    std::array<Label*, BuffType::Count> m_AddStatLabel{};
+};
+
+class EquipSettingWindow : public SettingWindow<EquipKind> {
+public:
+    static void Describe(Schema<EquipSettingWindow>& schema);
+
+private:
+    void ShowSummary() override;
+
+    std::array<Label*, ActiveSetsPerCharacter> m_ActiveSetNameAndExplain{};
+    Node* m_NoSetNote = nullptr;
 };

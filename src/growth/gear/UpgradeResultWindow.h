@@ -1,27 +1,27 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "growth/gear/GearWindow.h"
 
-// PENDING
-class WeaponUpgradeResultWindow : public Behaviour {
+// Celebrates an upgrade.
+template <class Kind>
+class UpgradeResultWindow : public GearPopup<Kind> {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    static void Describe(Schema<UpgradeResultWindow>& schema);
+
+    void OpenWindow(std::shared_ptr<typename Kind::Owned> item);
+    void UpdateWindow();
+    void showeffect();
+
+private:
+    std::shared_ptr<typename Kind::Owned> m_Item;
+
+    Sprite* m_GradeSprite = nullptr;  // Counts upgrades.
+    Label* m_CurLevelLabel = nullptr;
+    Node* m_UpLevelLabel = nullptr;
+    Node* m_UpATKLabel = nullptr;
+    Node* m_SummonEffect = nullptr;
 };
 
-// PENDING
-class EquipUpgradeResultWindow : public Behaviour {
-public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
-};
-
-// PENDING
-class AngelUpgradeResultWindow : public Behaviour {
-public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
-};
+class WeaponUpgradeResultWindow : public UpgradeResultWindow<WeaponKind> {};
+class EquipUpgradeResultWindow : public UpgradeResultWindow<EquipKind> {};
+class AngelUpgradeResultWindow : public UpgradeResultWindow<AngelKind> {};

@@ -1,27 +1,34 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "growth/gear/GearWindow.h"
 
-// PENDING
-class WeaponUpgradeWindow : public Behaviour {
+class ItemListSlot;
+
+// Trades stones for a higher level cap.
+template <class Kind>
+class UpgradeWindow : public GearPopup<Kind> {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+    static void Describe(Schema<UpgradeWindow>& schema);
+
+    void OpenWindow(std::shared_ptr<typename Kind::Owned> item);
+    void UpdateWindow();
+    void ClickUpgrade();
+
+private:
+    bool HasStones() const;
+
+    std::shared_ptr<typename Kind::Owned> m_Item;
+
+    Sprite* m_SecondFaceSprite = nullptr;
+    Sprite* m_SecondTileSprite = nullptr;
+    Sprite* m_GradeSprite = nullptr;  // This and the next count upgrades.
+    Sprite* m_NextGradeSprite = nullptr;
+    Label* m_CurLevelLabel = nullptr;
+    Label* m_NextLevelLabel = nullptr;
+    ItemListSlot* m_ResourceItemSlot = nullptr;
+    Label* m_ResourcesNeedCntLabel = nullptr;
 };
 
-// PENDING
-class EquipUpgradeWindow : public Behaviour {
-public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
-};
-
-// PENDING
-class AngelUpgradeWindow : public Behaviour {
-public:
-    void OpenWindow() {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
-};
+class WeaponUpgradeWindow : public UpgradeWindow<WeaponKind> {};
+class EquipUpgradeWindow : public UpgradeWindow<EquipKind> {};
+class AngelUpgradeWindow : public UpgradeWindow<AngelKind> {};

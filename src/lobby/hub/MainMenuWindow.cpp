@@ -10,7 +10,7 @@
 #include "engine/base/Countdown.h"
 #include "growth/gear/ChangeWeaponWindow.h"
 #include "growth/gear/EnchantWindow.h"
-#include "growth/gear/GearStat.h"
+#include "growth/gear/GearKinds.h"
 #include "growth/gear/InvenWindow.h"
 #include "growth/gear/SettingWindow.h"
 #include "growth/gear/UpgradeResultWindow.h"
@@ -48,7 +48,6 @@
 namespace {
 
 constexpr float MarkPeriod = 5;
-constexpr int64_t StonesPerUpgrade = 8;
 
 enum class Allowed { Anywhere, InTown };
 
@@ -128,14 +127,7 @@ void MainMenuWindow::UpdatePetMark() {
 }
 
 void MainMenuWindow::UpdateWeaponMark() {
-    const ItemTable* stones = Main::m_GameTableManager->Find_ITM_Table(Item::WeaponStone);
-    m_WeaponNewMark->SetActive(stones && std::ranges::any_of(Main::m_UserData->m_WeaponInven, [&](const auto& weapon) {
-                                   return weapon->Row() &&
-                                          Main::m_GameTableManager->GetLevel(weapon->m_iCurExp) ==
-                                              LevelCap(*weapon, weapon->Row()->m_iGrade) &&
-                                          stones->m_CurCnt >=
-                                              weapon->m_iCurUpGrade * StonesPerUpgrade + StonesPerUpgrade;
-                               }));
+    m_WeaponNewMark->SetActive(WeaponKind::HasUpgradable());
 }
 
 void MainMenuWindow::ClickMyCharBtn() {

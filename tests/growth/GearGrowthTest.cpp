@@ -1,0 +1,174 @@
+#include "growth/gear/DestoryResultWindow.h"
+#include "growth/gear/EnchantWindow.h"
+#include "growth/gear/GearRules.h"
+#include "support/GameTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+// One kind of item, as a test reaches it.
+struct KindCase {
+    std::string name;
+    int stone;
+    int64_t UserData::*points;
+    // The achievements for its level, its upgrades and its dismantles.
+    std::vector<int> achievements;
+
+    // Of the table's first row, which is grade 1.
+    std::function<std::shared_ptr<OwnedItem>()> create;
+    // For the newest item.
+    std::function<void()> openDetail;
+    std::function<void()> openDismantle;
+    std::function<size_t()> count;
+};
+
+void PrintTo(const KindCase& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+template <class Kind>
+KindCase CaseOf(KindCase kind, auto create, auto... deckSlot) {
+    kind.create = [create] {
+        (Main::m_UserData->*create)(0);
+        return Kind::Items().back();
+    };
+    kind.openDetail = [=] { Kind::DetailWindow->OpenWindow(Kind::Items().back(), deckSlot...); };
+    kind.openDismantle = [] { Kind::DismantlePopup->OpenWindow(Kind::Items().back()); };
+    kind.count = [] { return Kind::Items().size(); };
+    return kind;
+}
+
+class GearGrowthTest : public GameTest, public testing::WithParamInterface<KindCase> {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        m_Item = m_Kind.create();
+        Points() = 0;
+        User().AddItem(m_Kind.stone, -Held(m_Kind.stone));
+    }
+
+    int64_t& Points() { return User().*m_Kind.points; }
+    std::string Named(std::string_view pattern) const { return Format(pattern, m_Kind.name); }
+
+    // Angels count for no achievement, so those of the other kinds must stay at 0.
+    void ExpectAchievement(size_t which, int value) {
+        const std::array ofWeapons{Achievement::WeaponLevel, Achievement::WeaponsUpgraded,
+                                   Achievement::WeaponsDismantled};
+        const bool counts = !m_Kind.achievements.empty();
+        EXPECT_EQ(Tables().Find_ACV_Table(counts ? m_Kind.achievements[which] : ofWeapons[which])->m_CurACVValue,
+                  counts ? value : 0);
+    }
+
+    const KindCase& m_Kind = GetParam();
+    std::shared_ptr<OwnedItem> m_Item;
+};
+
+TEST_P(GearGrowthTest, HoldingSpendsAThirdOfALevelEachFrameAndStopsAtTheCap) {
+    Points() = 10'000;
+    m_Kind.openDetail();
+    std::vector<int64_t> steps;
+    Node& root = Main::m_UserData->GetNode();
+    TweenValue(root, 0, 1, 60, [&, spent = int64_t{0}](float) mutable {
+        const int64_t step = m_Item->m_iCurExp - std::exchange(spent, m_Item->m_iCurExp);
+        if (step != 0) steps.push_back(step);
+    });
+    Do(Named("hold {0}EnchantWindow.OnPressEnchant 3"));
+    CancelTweens(root);
+
+    // The first levels span 20 and 25.
+    ASSERT_GT(steps.size(), 8u);
+    steps.resize(8);
+    EXPECT_THAT(steps, ElementsAre(6, 6, 6, 2, 8, 8, 8, 1));
+    EXPECT_EQ(m_Item->m_iCurExp, Tables().Find_LVT_Table(10)->m_iMinExp);
+    EXPECT_EQ(Points(), 10'000 - m_Item->m_iCurExp);
+    EXPECT_EQ(TextOf(Named("{0}EnchantWindow.m_CurLevelLabel")), "10/10");
+    EXPECT_FALSE(IsShowing(Named("{0}EnchantWindow.m_EnchantBtn")));
+    EXPECT_FALSE(IsShowing(Named("{0}EnchantWindow.m_EnchantEffectObj")));
+    EXPECT_TRUE(IsShowing(Named("{0}EnchantWindow.m_UpgradeBtn")));
+    ExpectAchievement(0, 10);
+}
+
+TEST_P(GearGrowthTest, TheHoldEndsWithThePointsAndWithTheRelease) {
+    Points() = 10;
+    m_Kind.openDetail();
+    Do(Named("hold {0}EnchantWindow.OnPressEnchant 1"));
+    EXPECT_EQ(Points(), 0);
+    EXPECT_EQ(TextOf(Named("{0}EnchantWindow.m_CurExpLabel")), "10/20");
+
+    Points() = 1000;
+    Do(Named("hold {0}EnchantWindow.OnPressEnchant 0.1"));
+    const int64_t left = Points();
+    Step(1);
+    EXPECT_LT(left, 1000);
+    EXPECT_EQ(Points(), left);
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+}
+
+TEST_P(GearGrowthTest, AnUpgradeCostsEightStonesMoreThanTheLastAndEndsAtTheAbsoluteCap) {
+    m_Item->m_iCurUpGrade = 2;
+    m_Item->m_iCurExp = Tables().Find_LVT_Table(30)->m_iMinExp;
+    User().AddItem(m_Kind.stone, 23);
+    m_Kind.openDetail();
+    Tap(Named("{0}EnchantWindow.ClickUpgradeBtn"));
+    EXPECT_EQ(TextOf(Named("{0}UpgradeWindow.m_ResourcesNeedCntLabel")), "23/24");
+    EXPECT_EQ(TextOf(Named("{0}UpgradeWindow.m_NextLevelLabel")), "30/40");
+    Tap(Named("{0}UpgradeWindow.ClickUpgrade"));
+    EXPECT_EQ(TakeNotice(), ErrorList::Message(Text::NotEnoughStones));
+    EXPECT_EQ(m_Item->m_iCurUpGrade, 2);
+
+    User().AddItem(m_Kind.stone, 1);
+    Tap(Named("{0}UpgradeWindow.ClickUpgrade"));
+    EXPECT_EQ(Held(m_Kind.stone), 0);
+    EXPECT_EQ(TextOf(Named("{0}UpgradeResultWindow.m_CurLevelLabel")), "30/40");
+    ExpectAchievement(1, 1);
+    Do(Named("step 1\ntap {0}UpgradeResultWindow.CloseWindow\nstep 1"));
+
+    m_Item->m_iCurUpGrade = 19;
+    m_Item->m_iCurExp = Tables().Find_LVT_Table(200)->m_iMinExp;
+    m_Kind.openDetail();
+    Tap(Named("{0}EnchantWindow.ClickUpgradeBtn"));
+    EXPECT_EQ(TakeNotice(), ErrorList::Message(Text::ItemAtMaxLevel));
+    EXPECT_FALSE(IsShowing(Named("{0}UpgradeWindow.m_MainPanel")));
+}
+
+TEST_P(GearGrowthTest, TwoQuickPressesDismantleOnce) {
+    m_Item->m_iCurUpGrade = 2;
+    m_Item->m_iCurExp = 1000;
+    const size_t owned = m_Kind.count();
+    m_Kind.openDismantle();
+    Do(Named("tap Destory{0}ResultWindow.ClickDestoryBtn\ntap Destory{0}ResultWindow.ClickDestoryBtn"));
+    EXPECT_EQ(m_Kind.count(), owned);
+    Do(Named("step 0.3\ntap Destory{0}ResultWindow.CloseWindow\nstep 1"));
+
+    EXPECT_EQ(m_Kind.count(), owned - 1);
+    EXPECT_EQ(Held(m_Kind.stone), 48);
+    EXPECT_EQ(Points(), 1100);
+    ExpectAchievement(2, 1);
+}
+
+TEST_P(GearGrowthTest, ADismantleUnderWayPaysForItsOwnItemWhenThePopupMovesOn) {
+    m_Item->m_iCurExp = 400;
+    m_Kind.create();
+    const size_t owned = m_Kind.count();
+    m_Kind.openDismantle();
+    Do(Named("tap Destory{0}ResultWindow.ClickDestoryBtn\ntap Destory{0}ResultWindow.CloseWindow"));
+    m_Kind.openDismantle();
+    Do(Named("step 1\ntap Destory{0}ResultWindow.CloseWindow"));
+
+    EXPECT_EQ(m_Kind.count(), owned - 1);
+    EXPECT_EQ(Held(m_Kind.stone), 8);
+    EXPECT_EQ(Points(), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EveryKind, GearGrowthTest,
+    testing::Values(CaseOf<WeaponKind>({"Weapon", Item::WeaponStone, &UserData::m_RunePoint, {8, 26, 11}},
+                                       &UserData::CreateWeapon, 0),
+                    CaseOf<EquipKind>({"Equip", Item::EquipStone, &UserData::m_WeaponPoint, {18, 28, 17}},
+                                      &UserData::CreateEquip, 0),
+                    CaseOf<AngelKind>({"Angel", Item::AngelStone, &UserData::m_AngelPoint, {}},
+                                      &UserData::CreateAngel)),
+    testing::PrintToStringParamName());
+
+}  // namespace
