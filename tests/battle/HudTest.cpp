@@ -1,6 +1,7 @@
 #include "battle/FightTest.h"
 #include "battle/hud/CharTalkWindow.h"
 #include "battle/hud/MonsterHPBar.h"
+#include "battle/hud/MyHPBar.h"
 #include "battle/hud/StageWindow.h"
 #include "battle/skills/SkillSlot.h"
 #include "battle/skills/StageSkillManager.h"
@@ -90,6 +91,7 @@ TEST_F(HudTest, InADuelBothSidesCastButNobodySwitches) {
     opponent.m_PvPATK.fill(1);
     opponent.m_PvPHP.fill(1e7f);
     Enter(StageType::PvP);
+    Hero().m_isAttacking = false;
     Tap("StageWindow.ClickAutoPlay");
 
     StepUntil([] { return Skill(4).m_fLeftEnemyCoolTime > 0; });
@@ -202,7 +204,7 @@ TEST_F(HudTest, AnHPBarTrailsALossAndJumpsWithAHeal) {
     Hero().AddHP(150);
     Step(Frame);
     EXPECT_NEAR(ValueOf("MyHPBar.m_HPBarLerp"), Hero().m_CurHP / 1000, 0.001);
-    EXPECT_FALSE(IsShowing("MyHPBar.m_MinHPLabel"));
+    EXPECT_EQ(Hud().m_CurCharHPBar->BoundNode("m_MinHPPanel")->Alpha(), 0);
 }
 
 TEST_F(HudTest, AMonstersHPComeInLayers) {

@@ -63,7 +63,6 @@ TOUR(Duel) {
     User().m_PvPSpawnIndex = {1, 0, 2, 3};
     PvPData& opponent = Main::m_EnemyStat->m_PvPData;
     opponent.LoadPvPDataState("", 1);
-    opponent.m_UserNickName = "달빛검사";
     opponent.m_iLevel.fill(20);
     opponent.m_PvPATK.fill(40);
     opponent.m_PvPHP.fill(8'000);

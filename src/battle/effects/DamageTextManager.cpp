@@ -6,12 +6,14 @@ constexpr int LargestNumber = 999'999;
 constexpr float PlaceWidth = 25;
 constexpr float LifeTime = 3;
 
-constexpr float JumpHeight = 170;
+constexpr float JumpHeight = 220;
 constexpr float JumpTime = 0.8f;
-constexpr float PopScale = 1.5f;
+constexpr float PopScale = 1.3f;
 constexpr float PopTime = 0.15f;
 constexpr float CriticalScale = 1.25f;
-constexpr float FadeTime = 0.25f;
+// It is gone before it slows down, so that the many hits of a skill do not pile up.
+constexpr float FadeStart = 0.4f;
+constexpr float FadeTime = 0.2f;
 
 }  // namespace
 
@@ -35,10 +37,11 @@ void DamageText::initialize(int _Number, bool _isCri) {
 
 void DamageText::Jump(bool isCritical) {
     const float scale = isCritical ? CriticalScale : 1;
+    m_Body->SetLift(isCritical ? 1 : 0);
     m_Body->SetY(0);
     m_Body->SetAlpha(1);
     m_Body->SetScale(scale * PopScale);
     TweenY(*m_Body, JumpHeight, JumpTime).With(Ease::OutQuad);
     TweenScale(*m_Body, scale, PopTime).With(Ease::OutQuad);
-    TweenAlpha(*m_Body, 1, 0, FadeTime).After(JumpTime - FadeTime);
+    TweenAlpha(*m_Body, 1, 0, FadeTime).After(FadeStart);
 }
