@@ -96,13 +96,15 @@ TEST_F(TwoPlayers, LiveThroughAClan) {
                    expect Clan_MyClanInfo_Window.m_ClanMemberLabel 2 / 6)");
 
     // A clan line reaches the clan tab only.
-    m_Guest->Do(R"(tap MainMenuWindow.ClickChatBtn
+    m_Guest->Do(R"(tap ClanWindow.CloseWindow
+                   tap MainMenuWindow.ClickChatBtn
                    tap ChatWindow.ClickClanChat
                    type ClanChatting_Window.m_ChatInput Thanks!
                    tap ClanChatting_Window.ClickSendMessageBtn
                    step 1
-                   tap ChatWindow.CloseWindow)");
-    Do("tap MainMenuWindow.ClickChatBtn\nstep 1");
+                   tap ChatWindow.CloseWindow
+                   tap MainMenuWindow.ClickGuildBtn)");
+    Do("tap ClanWindow.CloseWindow\ntap MainMenuWindow.ClickChatBtn\nstep 1");
     EXPECT_TRUE(Try("tap ClanChatLine.ClickBanBtn").error);
     Do("tap ChatWindow.ClickClanChat\nstep 1");
     EXPECT_THAT(TextOf("ClanChatLine.m_MessageLabel"), testing::MatchesRegex(R"(Clan\[.+\] Thanks!)"));
@@ -114,7 +116,7 @@ TEST_F(TwoPlayers, LiveThroughAClan) {
 
     // The guest leaves, comes back and is removed. Only then may the master go.
     constexpr std::string_view leave = "tap Clan_MyClanInfo_Window.ClickLeaveClanBtn\ntap MessageBoxManager.ClickYes";
-    Tap("ClanWindow.ClickMyClanInfo");
+    Tap("MainMenuWindow.ClickGuildBtn");
     Host(leave, ErrorList::Message(Text::CannotLeaveClan));
     Guest(leave, ErrorList::Message(Text::ClanLeft));
     m_Guest->Do(R"(tap LobbyWindow.ClickMailBox
@@ -122,8 +124,10 @@ TEST_F(TwoPlayers, LiveThroughAClan) {
                    expect MailBoxListSlot.m_MessageLabel Night Moths
                    tap MainMenuWindow.ClickGuildBtn)");
     Join();
-    Host("tap ClanWindow.ClickClanMember\nstep 1\ntap ClanMemberListSlot.ClickOutMemberBtn\ntap MessageBoxManager.ClickYes",
-         ErrorList::Message(Text::MemberRemoved));
+    Host(
+        "tap ClanWindow.ClickClanMember\nstep 1\ntap ClanMemberListSlot.ClickOutMemberBtn\ntap "
+        "MessageBoxManager.ClickYes",
+        ErrorList::Message(Text::MemberRemoved));
     EXPECT_TRUE(Try("tap ClanMemberListSlot.ClickOutMemberBtn").error);
     Guest("tap ClanWindow.ClickMyClanInfo", ErrorList::Message(Text::ClanMembershipLost));
     EXPECT_TRUE(m_Guest->IsShowing("Clan_MyClanInfo_Window.m_ClanShowHideObjs[1]"));

@@ -14,7 +14,9 @@ OtherClient::OtherClient(const std::string& device) {
     std::vector<std::string> words{std::filesystem::read_symlink("/proc/self/exe").replace_filename("playtest"),
                                    "--server=" + Main::m_Platform->serverUrl,
                                    "--key-file=" + (Main::m_Platform->dataDirectory / "server.keys").string(),
-                                   "--data=" + m_Folder.Path().string(), "--device=" + device, "--seed=2"};
+                                   "--data=" + m_Folder.Path().string(),
+                                   "--device=" + device,
+                                   "--seed=2"};
     std::vector<char*> arguments;
     for (std::string& word : words) arguments.push_back(word.data());
     arguments.push_back(nullptr);
@@ -34,8 +36,10 @@ OtherClient::OtherClient(const std::string& device) {
     m_Commands = fdopen(commands[1], "w");
     m_Answers = fdopen(answers[0], "r");
 
-    // A new account's daily gift is in the way.
-    Do("wait LoginWindow.m_MainPanel\ntap LoginWindow.ClickStartBtn\ntap OneDayGiftWindow.CloseWindow\nstep 1");
+    // On a day's first login the daily gift is in the way.
+    const std::string screen = Do("wait LoginWindow.m_MainPanel\ntap LoginWindow.ClickStartBtn\nstep 1\nscreen");
+    if (screen.find("OneDayGiftWindow.CloseWindow") != std::string::npos)
+        Do("tap OneDayGiftWindow.CloseWindow\nstep 1");
 }
 
 OtherClient::~OtherClient() {
@@ -53,7 +57,8 @@ std::string OtherClient::Do(std::string_view commands) {
 
         answer.clear();
         for (int c; (c = fgetc(m_Answers)) != EOF && c != '\n';) answer += static_cast<char>(c);
-        if (!answer.starts_with(R"({"ok":true)")) throw std::runtime_error(Format("other client: {0}: {1}", line, answer));
+        if (!answer.starts_with(R"({"ok":true)"))
+            throw std::runtime_error(Format("other client: {0}: {1}", line, answer));
     }
     return answer;
 }
