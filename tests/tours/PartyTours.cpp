@@ -1,25 +1,25 @@
+#include "battle/MyStat.h"
 #include "growth/items/ItemInvenWindow.h"
 #include "growth/items/RefineWindow.h"
-#include "growth/party/MyCharInfoWindow.h"
 #include "growth/party/SkinItemWindow.h"
 #include "growth/pets/ChangeCardWindow.h"
 #include "growth/pets/PetInfoWindow.h"
-#include "growth/pets/PetListWindow.h"
 #include "tours/Tour.h"
 
 TOUR(Bag) {
+    constexpr int StatusBarItems = 5;
     for (ItemTable& item : Tables().m_ITM) item.m_CurCnt = 0;
-    Main::m_ItemInvenWindow->OpenWindow();
+    Tap("MainMenuWindow.ClickInventoryBtn");
     Look("bag-empty");
     for (ItemTable& item : Tables().m_ITM) item.m_CurCnt = 1 + item.index * 37;
     Main::m_ItemInvenWindow->UpdateWindow();
     Look("bag");
-    Tap("ItemListSlot.ClickBtn", Item::WeaponStone);
+    Tap("ItemListSlot.ClickBtn", StatusBarItems + Item::WeaponStone);
     Look("item");
     Tap("ItemInfoWindow.CloseWindow");
 
     User().SetJewel(5000);
-    Tap("ItemListSlot.ClickBtn", Item::TownBox);
+    Tap("ItemListSlot.ClickBtn", StatusBarItems + Item::TownBox);
     Look("box");
     Tap("RefineWindow.ClickPreviewBtn");
     Look("box-contents");
@@ -28,10 +28,10 @@ TOUR(Bag) {
     Look("prizes", 1);
     Do("tap RefineResultWindow.CloseWindow\nstep 0.5\ntap RefineWindow.CloseWindow");
 
-    Tables().Find_ITM_Table(Item::AngelBox)->m_CurCnt = 3;
+    Tables().Find_ITM_Table(Item::AngelBox)->m_CurCnt = 1;
     Main::m_RefineWindow->OpenWindow(Tables().Find_ITM_Table(Item::AngelBox));
     Tap("RefineWindow.ClickRefineBtn");
-    Look("angels", 1.5);
+    Look("sole-prize", 1.5);
     Tap("RefineResultWindow.CloseWindow");
     Look("box-none-left");
 }
@@ -45,7 +45,7 @@ TOUR(Pets) {
         pet.m_HaveCardCnt = 1 + pet.m_Index * 13 % 120;
     }
     User().m_SelectedPetIndex[ElementType::Fire] = 1;
-    Main::m_PetListWindow->OpenWindow();
+    Tap("MainMenuWindow.ClickPetBtn");
     Look("pets");
     Tap("PetListSlot.ClickBtn");
     Look("pet-not-summoned");
@@ -68,7 +68,8 @@ TOUR(Heroes) {
     User().m_CurExp = {Tables().Find_LVT_Table(20)->m_iMinExp, Tables().Find_LVT_Table(118)->m_iMinExp + 900'000, 50, 0};
     User().SetPoint(30'000);
     User().SetJewel(1500);
-    Main::m_MyCharInfoWindow->OpenWindow();
+    for (MyStat* stat : Main::m_MyStat) stat->ResetStat();
+    Tap("MainMenuWindow.ClickMyCharBtn");
     Do("step 0.5\nhold MyCharInfoSlot.OnPressEnchant 0.5");
     Look("heroes", 0.1);
     Do("tap MyCharInfoSlot.ClickSkinBtn 1\nstep 0.5\ntap SkinSlot.ClickBuyBtn 1");

@@ -66,7 +66,7 @@ void RefineResultSlot::ClickBtn() {
 }
 
 void RefineResultWindow::Describe(Schema<RefineResultWindow>& schema) {
-    schema.FIELD(m_MainPanel).FIELD(m_SlotList).FIELD(m_BestSlot).HANDLER(CloseWindow);
+    schema.FIELD(m_MainPanel).FIELD(m_SoleSlot).FIELD(m_ListRoot).FIELD(m_SlotList).FIELD(m_BestSlot).HANDLER(CloseWindow);
 }
 
 void RefineResultWindow::OpenWindow() {
@@ -83,12 +83,17 @@ void RefineResultWindow::CloseWindow() {
 void RefineResultWindow::UpdateWindow() {
     const std::vector<GotchaResultTable>& lines = Main::m_RefineWindow->m_RefineResultList;
     m_SlotList->Show<RefineResultSlot>(lines);
+    m_SoleSlot->SetActive(lines.size() == 1);
+    m_ListRoot->SetActive(lines.size() != 1);
     m_BestSlot->SetActive(!lines.empty());
-    if (!lines.empty()) m_BestSlot->SetData(lines.front());
+    if (lines.empty()) return;
+    m_SoleSlot->SetData(lines.front());
+    m_BestSlot->SetData(lines.front());
 }
 
 void RefineResultWindow::RevealPrizes() {
     Main::m_SFXManager->PlaySound("SFX_PickItem_02");
+    m_SoleSlot->Reveal(FirstRevealDelay);
     m_BestSlot->Reveal(FirstRevealDelay);
     const std::vector<RefineResultSlot*> rows = m_SlotList->Rows<RefineResultSlot>();
     for (int i = 0; i < std::min<int>(std::ssize(rows), RevealedLines); ++i) {

@@ -40,6 +40,9 @@ private:
     void UpdateWindow();
     void RevealPrizes();
 
+    // A single prize stands alone, in place of the list.
+    RefineResultSlot* m_SoleSlot = nullptr;
+    Node* m_ListRoot = nullptr;
     RowList* m_SlotList = nullptr;
     RefineResultSlot* m_BestSlot = nullptr;
 };

@@ -25,6 +25,7 @@
 #include "growth/party/SkinItemWindow.h"
 #include "growth/pets/ChangeCardWindow.h"
 #include "growth/pets/PetInfoWindow.h"
+#include "growth/pets/PetListSlot.h"
 #include "growth/pets/PetListWindow.h"
 #include "growth/pets/PetPassiveFirstShowWindow.h"
 #include "lobby/azit/AzitInfoWindow.h"
@@ -121,9 +122,7 @@ void MainMenuWindow::UpdateCharMark() {
 }
 
 void MainMenuWindow::UpdatePetMark() {
-    m_PetNewMark->SetActive(std::ranges::any_of(Main::m_GameTableManager->m_PET, [](const PetTable& pet) {
-        return pet.m_HaveCardCnt >= CommonFuctions::GetPetNeedCardCnt(pet.m_CurRank);
-    }));
+    m_PetNewMark->SetActive(std::ranges::any_of(Main::m_GameTableManager->m_PET, HasCardsForNextRank));
 }
 
 void MainMenuWindow::UpdateWeaponMark() {

@@ -1,0 +1,166 @@
+#include "battle/MyStat.h"
+#include "battle/StageManager.h"
+#include "growth/ProgressProbes.h"
+#include "growth/party/CharacterLevel.h"
+#include "growth/party/MyCharInfoWindow.h"
+#include "growth/party/SelectSkinWindow.h"
+#include "growth/party/SkillInfoWindow.h"
+#include "support/GameTest.h"
+
+namespace {
+
+class Characters : public GameTest {
+protected:
+    static int64_t StartOf(int level) { return Tables().Find_LVT_Table(level)->m_iMinExp; }
+    static MyCharInfoSlot& Slot(int slot) { return *Main::m_MyCharInfoWindow->m_MyCharInfoSlot[slot]; }
+    static const std::string& Message(int number) { return ErrorList::GetErrorText(number); }
+
+    void OpenHeroes() { Do("tap MainMenuWindow.ClickMyCharBtn\nstep 1"); }
+};
+
+TEST_F(Characters, AStepIsAFifthOfTheLevelWithinTheGoldAndTheLevelsEnd) {
+    const struct {
+        int64_t span, gained, gold, step;
+    } cases[] = {{104, 0, 500, 20}, {100, 0, 3, 3}, {1000, 950, 500, 50}, {4, 0, 500, 0}, {100, 0, 0, 0}};
+    for (const auto& one : cases) {
+        Tables().Find_LVT_Table(100)->m_iNextLevelNeedExp = one.span;
+        User().m_CurExp[0] = StartOf(100) + one.gained;
+        User().SetPoint(one.gold);
+        EXPECT_EQ(Slot(0).BuyExp(), one.step > 0);
+        EXPECT_EQ(User().m_CurExp[0], StartOf(100) + one.gained + one.step);
+        EXPECT_EQ(User().m_Point, one.gold - one.step);
+    }
+}
+
+TEST_F(Characters, HoldingLevelsUpUntilTheGoldIsGoneAndStaysReleased) {
+    const int& quest = TakeQuest(QuestType::CharLevel, {.m_Index = 3, .m_Cnt = 1});
+    User().SetPoint(StartOf(3));
+    OpenHeroes();
+    Do("hold MyCharInfoSlot.OnPressEnchant 1 1");
+    const LevelTable& level = *Tables().Find_LVT_Table(3);
+    EXPECT_EQ(TextOf("MyCharInfoSlot.m_NameLabel", 1), "Flint Lv.3");
+    EXPECT_EQ(TextOf("MyCharInfoSlot.m_CurAttackLabel", 1), ToText(level.m_iMyATK));
+    EXPECT_EQ(Main::m_MyStat[1]->m_MaxHP, level.m_iMyHP);
+    EXPECT_EQ(Achieved(Achievement::CharacterLevel[1]), 3);
+    EXPECT_EQ(quest, 1);
+    EXPECT_EQ(User().m_MaxExp, StartOf(3));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+
+    User().SetPoint(1000);
+    Step(1);
+    EXPECT_EQ(User().m_Point, 1000);
+}
+
+TEST_F(Characters, TheCapEndsTheHoldAndRefusesTheNext) {
+    User().m_AddMaxLevel[0] = 5;
+    User().m_CurExp[0] = StartOf(125) - 1;
+    User().SetPoint(1000);
+    OpenHeroes();
+    EXPECT_EQ(TextOf("MyCharInfoSlot.m_MaxLevelLabel"), "Max125");
+    for (int press = 0; press < 2; ++press) {
+        Do("hold MyCharInfoSlot.OnPressEnchant 0.5");
+        EXPECT_EQ(TakeNotice(), Message(Text::CharacterAtMaxLevel));
+        EXPECT_EQ(TakeNotice(), std::nullopt);
+        EXPECT_EQ(User().m_Point, 999);
+    }
+}
+
+TEST_F(Characters, TheAccountLevelIsBackAfterARestartEvenForTheReborn) {
+    User().m_CurExp = {StartOf(3), StartOf(40), 0, 0};
+    Restart();
+    EXPECT_EQ(Tables().GetLevel(User().m_MaxExp), 40);
+
+    User().m_CurExp = {};
+    User().m_AddMaxLevel[2] = 3;
+    Restart();
+    EXPECT_EQ(Tables().GetLevel(User().m_MaxExp), BaseLevelCap + 2);
+}
+
+TEST_F(Characters, LevelsBoughtInTheStatWindowShowInTheCharacterWindow) {
+    User().SetPoint(StartOf(2));
+    OpenHeroes();
+    Tap("MyCharInfoWindow.ClickStatUpBtn");
+    // Hidden meanwhile, so that the first level-up button showing is the stat window's.
+    Main::m_MyCharInfoWindow->m_MainPanel->SetActive(false);
+    Do("step 1\nhold MyCharInfoSlot.OnPressEnchant 1\ntap MyCharStatUpWindow.CloseWindow\nstep 1");
+    Main::m_MyCharInfoWindow->m_MainPanel->SetActive(true);
+    EXPECT_EQ(TextOf("MyCharInfoSlot.m_NameLabel"), "Vesper Lv.2");
+    EXPECT_FALSE(IsShowing("MyCharInfoSlot.m_LevelChangeEffectObj"));
+}
+
+TEST_F(Characters, AnUnlockedRuneIsChosenMovedAndCleared) {
+    const int& choice = Tables().Find_SKT_Table(0)->m_UseRuneArrayIndex;
+    User().m_CurExp[0] = StartOf(Tables().Find_RNT_Table(1)->m_UnLockLevel);
+    OpenHeroes();
+    Do("tap MyCharInfoWindow.ClickStatUpBtn\nstep 1\ntap MyCharStatUpWindow.ClickSkillBtn\nstep 1");
+    EXPECT_THROW(Tap("RuneSlot.ClickBtn", 2), std::exception);
+    for (const int rune : {0, 1}) {
+        Tap("RuneSlot.ClickBtn", rune);
+        EXPECT_EQ(choice, rune);
+        EXPECT_EQ(TextOf("SkillInfoSlot.m_RuneDescriptionLabel"), Tables().Find_RNT_Table(rune)->m_Description.Get());
+    }
+    Tap("RuneSlot.ClickBtn", 1);
+    EXPECT_EQ(choice, SkillTable::NoRune);
+    EXPECT_EQ(TextOf("SkillInfoSlot.m_RuneDescriptionLabel"), Message(Text::NoRuneChosen));
+
+    Do("key back");
+    EXPECT_FALSE(Main::m_SkillInfoWindow->m_isVisible);
+}
+
+TEST_F(Characters, ASkinIsBoughtSavedAtOnceAndWorn) {
+    const int position = Tables().Find_SKN_Sub(1, 2)->index;
+    const int price = Tables().Find_SKN_Table(position)->NeedJewel;
+    User().SetJewel(price - 1);
+    OpenHeroes();
+    Do("tap MyCharInfoSlot.ClickSkinBtn 1\nstep 1\ntap SkinSlot.ClickBuyBtn 2");
+    EXPECT_EQ(TakeNotice(), Message(Text::NotEnoughJewels));
+    User().SetJewel(price);
+    Tap("SkinSlot.ClickBuyBtn", 2);
+    EXPECT_EQ(TakeNotice(), Message(Text::SkinBought));
+
+    Kill();
+    Launch();
+    EXPECT_EQ(User().m_HaveJewel, 0);
+    Main::m_SelectSkinWindow->OpenWindow(1);
+    Do("step 1\ntap SkinSlot.ClickUseBtn");
+    EXPECT_EQ(TakeNotice(), Message(Text::SkinWorn));
+    EXPECT_EQ(User().m_CurSkinIndex[1], 2);
+    EXPECT_FALSE(IsShowing("SkinSlot.m_UseMarkObj", 0));
+    EXPECT_TRUE(IsShowing("SkinSlot.m_UseMarkObj", 2));
+    Tap("SkinSlot.ClickLobbyCharBtn");
+    EXPECT_EQ(User().m_CurSelectedSkinIndex, position);
+}
+
+TEST_F(Characters, ALevelASkinAndAPetShowInTheNextFightAndAfterARestart) {
+    constexpr int DarkPet = 3;
+    PetTable& pet = *Tables().Find_PET_Table(DarkPet);
+    pet.m_HaveCardCnt = 1;
+    const float petBonus = Tables().Find_PSV_Table(pet.m_PassiveIndex[0])->m_GradeValue[0];
+    const LevelTable level = *Tables().Find_LVT_Table(4);
+    User().SetPoint(level.m_iMinExp);
+    User().SetJewel(Tables().Find_SKN_Sub(0, 1)->NeedJewel);
+
+    OpenHeroes();
+    Do("hold MyCharInfoSlot.OnPressEnchant 1\ntap MyCharInfoSlot.ClickSkinBtn\nstep 1\ntap SkinSlot.ClickBuyBtn 1");
+    TakeNotice();
+    Do(Format("key back\nstep 1\ntap MainMenuWindow.ClickPetBtn\nstep 1\ntap PetListSlot.ClickBtn {0}", DarkPet));
+    Do("step 1\ntap PetInfoWindow.ClickSummon\nstep 4\ntap PetPassiveFirstShowWindow.CloseWindow");
+    Do("key back\nkey back\nstep 1");
+    for (int run = 0; run < 2; ++run) {
+        Main::m_StageManager->EnterStage(StageType::Normal);
+        Step(3);
+        EXPECT_EQ(Main::m_MyStat[0]->m_CurAttackStr, level.m_iMyATK + 100);
+        EXPECT_EQ(Main::m_MyStat[0]->m_MaxHP, level.m_iMyHP + petBonus);
+        Restart();
+    }
+}
+
+TEST_F(Characters, ASkinThatIsMissingOrNotOfferedLeavesItsSlotHidden) {
+    Tables().Find_SKN_Sub(0, 0)->isUse = 0;
+    Tables().Find_SKN_Sub(0, 1)->SubType = 9;
+    Main::m_SelectSkinWindow->OpenWindow(0);
+    Step(1);
+    EXPECT_EQ(TextOf("SkinSlot.m_SkinNameLabel"), Tables().Find_SKN_Sub(0, 2)->SetName.Get());
+}
+
+}  // namespace
