@@ -7,13 +7,15 @@ using testing::ElementsAre;
 
 namespace {
 
+enum Deed { Level, Upgrade, Dismantle };
+
 // One kind of item, as a test reaches it.
 struct KindCase {
     std::string name;
     int stone;
     int64_t UserData::*points;
-    // The achievements for its level, its upgrades and its dismantles.
-    std::vector<int> achievements;
+    std::vector<int> achievements;  // By Deed.
+    std::vector<int> quests;
 
     // Of the table's first row, which is grade 1.
     std::function<std::shared_ptr<OwnedItem>()> create;
@@ -46,18 +48,22 @@ protected:
         m_Item = m_Kind.create();
         Points() = 0;
         User().AddItem(m_Kind.stone, -Held(m_Kind.stone));
+        for (int deed = 0; const int type : m_Kind.quests) {
+            QuestTable& quest = *Tables().Find_QST_Table(deed++);
+            quest.QuestType = type;
+            quest.m_QuestState = QuestState::Taken;
+            quest.m_NeedItems.m_Cnt = 100;
+        }
     }
 
     int64_t& Points() { return User().*m_Kind.points; }
     std::string Named(std::string_view pattern) const { return Format(pattern, m_Kind.name); }
 
-    // Angels count for no achievement, so those of the other kinds must stay at 0.
-    void ExpectAchievement(size_t which, int value) {
-        const std::array ofWeapons{Achievement::WeaponLevel, Achievement::WeaponsUpgraded,
-                                   Achievement::WeaponsDismantled};
-        const bool counts = !m_Kind.achievements.empty();
-        EXPECT_EQ(Tables().Find_ACV_Table(counts ? m_Kind.achievements[which] : ofWeapons[which])->m_CurACVValue,
-                  counts ? value : 0);
+    // The deed has counted for the kind's own achievement and quest, if it has any.
+    void ExpectProgress(Deed deed, int achievement, int quest) {
+        if (m_Kind.achievements.empty()) return;
+        EXPECT_EQ(Tables().Find_ACV_Table(m_Kind.achievements[deed])->m_CurACVValue, achievement);
+        EXPECT_EQ(Tables().Find_QST_Table(deed)->m_CurQuestValue, quest);
     }
 
     const KindCase& m_Kind = GetParam();
@@ -86,7 +92,7 @@ TEST_P(GearGrowthTest, HoldingSpendsAThirdOfALevelEachFrameAndStopsAtTheCap) {
     EXPECT_FALSE(IsShowing(Named("{0}EnchantWindow.m_EnchantBtn")));
     EXPECT_FALSE(IsShowing(Named("{0}EnchantWindow.m_EnchantEffectObj")));
     EXPECT_TRUE(IsShowing(Named("{0}EnchantWindow.m_UpgradeBtn")));
-    ExpectAchievement(0, 10);
+    ExpectProgress(Level, 10, 9);
 }
 
 TEST_P(GearGrowthTest, TheHoldEndsWithThePointsAndWithTheRelease) {
@@ -121,7 +127,7 @@ TEST_P(GearGrowthTest, AnUpgradeCostsEightStonesMoreThanTheLastAndEndsAtTheAbsol
     Tap(Named("{0}UpgradeWindow.ClickUpgrade"));
     EXPECT_EQ(Held(m_Kind.stone), 0);
     EXPECT_EQ(TextOf(Named("{0}UpgradeResultWindow.m_CurLevelLabel")), "30/40");
-    ExpectAchievement(1, 1);
+    ExpectProgress(Upgrade, 1, 1);
     Do(Named("step 1\ntap {0}UpgradeResultWindow.CloseWindow\nstep 1"));
 
     m_Item->m_iCurUpGrade = 19;
@@ -144,7 +150,7 @@ TEST_P(GearGrowthTest, TwoQuickPressesDismantleOnce) {
     EXPECT_EQ(m_Kind.count(), owned - 1);
     EXPECT_EQ(Held(m_Kind.stone), 48);
     EXPECT_EQ(Points(), 1100);
-    ExpectAchievement(2, 1);
+    ExpectProgress(Dismantle, 1, 1);
 }
 
 TEST_P(GearGrowthTest, ADismantleUnderWayPaysForItsOwnItemWhenThePopupMovesOn) {
@@ -163,12 +169,11 @@ TEST_P(GearGrowthTest, ADismantleUnderWayPaysForItsOwnItemWhenThePopupMovesOn) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryKind, GearGrowthTest,
-    testing::Values(CaseOf<WeaponKind>({"Weapon", Item::WeaponStone, &UserData::m_RunePoint, {8, 26, 11}},
+    testing::Values(CaseOf<WeaponKind>({"Weapon", Item::WeaponStone, &UserData::m_RunePoint, {8, 26, 11}, {23, 12, 26}},
                                        &UserData::CreateWeapon, 0),
-                    CaseOf<EquipKind>({"Equip", Item::EquipStone, &UserData::m_WeaponPoint, {18, 28, 17}},
+                    CaseOf<EquipKind>({"Equip", Item::EquipStone, &UserData::m_WeaponPoint, {18, 28, 17}, {25, 20, 27}},
                                       &UserData::CreateEquip, 0),
-                    CaseOf<AngelKind>({"Angel", Item::AngelStone, &UserData::m_AngelPoint, {}},
-                                      &UserData::CreateAngel)),
+                    CaseOf<AngelKind>({"Angel", Item::AngelStone, &UserData::m_AngelPoint}, &UserData::CreateAngel)),
     testing::PrintToStringParamName());
 
 }  // namespace

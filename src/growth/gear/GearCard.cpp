@@ -67,13 +67,15 @@ void InvenSlot<Kind>::ClickBtn() {
 }
 
 void AngelInvenSlot::Describe(Schema<AngelInvenSlot>& schema) {
-    schema.Include<GearCard>().FIELD(m_SpeciesLabel).FIELD(m_PercentLabel).FIELD(m_UseMarkObj).HANDLER(ClickBtn);
+    schema.Include<GearCard>().FIELD(m_SpeciesLabel).FIELD(m_PercentLabel).FIELD(m_UnnamedNote).FIELD(m_UseMarkObj);
+    schema.HANDLER(ClickBtn);
 }
 
 void AngelInvenSlot::SetData(ItemPtr angel) {
     Show(std::move(angel));
     m_SpeciesLabel->SetText(m_Item->Row()->ItemName.Get());
     m_ItemNameLabel->SetText(m_Item->m_AngelName);
+    m_UnnamedNote->SetActive(m_Item->m_AngelName.empty());
     m_PercentLabel->SetText(Gear::QualityText(*m_Item));
     m_UseMarkObj->SetActive(Gear::IsPlaced<AngelKind>(m_Item->m_id));
 }

@@ -81,5 +81,6 @@ public:
 private:
     Label* m_SpeciesLabel = nullptr;
     Label* m_PercentLabel = nullptr;
+    Node* m_UnnamedNote = nullptr;
     Node* m_UseMarkObj = nullptr;
 };

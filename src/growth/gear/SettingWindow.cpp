@@ -15,7 +15,7 @@ constexpr int SlotsPerLine = 5;
 
 template <class Kind>
 void SettingWindow<Kind>::Describe(Schema<SettingWindow>& schema) {
-    schema.template Include<GearWindow>().FIELD(m_SubWeaponSlot).FIELD(m_SlotBtns).FIELD(m_CharFaceSprite);
+    schema.template Include<GearWindow>().FIELD(m_SubWaeponSlot).FIELD(m_SlotBtns).FIELD(m_CharFaceSprite);
     schema.HANDLER(ClickSlot1).HANDLER(ClickSlot2).HANDLER(ClickSlot3).HANDLER(ClickSlot4).HANDLER(ClickInvenBtn);
 }
 
@@ -35,7 +35,7 @@ void SettingWindow<Kind>::CloseWindow() {
 template <class Kind>
 void SettingWindow<Kind>::UpdateWindow() {
     for (int slot = 0; slot < Kind::DeckSize; ++slot)
-        m_SubWeaponSlot[slot]->SetData(Kind::Find(ShownDeck()[slot]), slot);
+        m_SubWaeponSlot[slot]->SetData(Kind::Find(ShownDeck()[slot]), slot);
     Gear::ResetPartyStats();
     ShowSummary();
 }

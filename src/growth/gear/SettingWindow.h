@@ -34,7 +34,7 @@ private:
     // What the deck amounts to.
     virtual void ShowSummary() = 0;
 
-    std::array<SettingSlot<Kind>*, Kind::DeckSize> m_SubWeaponSlot{};
+    std::array<SettingSlot<Kind>*, Kind::DeckSize> m_SubWaeponSlot{};
     std::array<Toggle*, PartySize> m_SlotBtns{};
     Sprite* m_CharFaceSprite = nullptr;
 };
