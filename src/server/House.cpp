@@ -34,7 +34,8 @@ struct League {
     Strength top;
 };
 
-constexpr League EasyLeague{{2, 1}, {120, 2}};
+// A party that has not grown at all can take the lowest rung of the easy league.
+constexpr League EasyLeague{{1, 0.6f}, {120, 2}};
 constexpr League NormalLeague{{6, 1}, {300, 4}};
 
 // Such a player, alone, fells the boss in so many blows and falls after so many of its own.
