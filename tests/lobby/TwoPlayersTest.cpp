@@ -1,9 +1,15 @@
+#include "battle/MyStat.h"
+#include "lobby/field/LobbyCharManager.h"
+#include "server/HideoutSchedule.h"
 #include "support/GameTest.h"
 #include "support/OtherClient.h"
 
 namespace {
 
+using server::HideoutBattle;
+using server::HideoutKind;
 using testing::EndsWith;
+using testing::HasSubstr;
 
 // The test's own game is the host, who founds the clan. The guest is a second client.
 class TwoPlayers : public GameTest {
@@ -149,6 +155,105 @@ TEST_F(TwoPlayers, ShareAFriendCode) {
     const int64_t jewels = User().m_HaveJewel;
     Do("key back\nkey back\nstep 1\ntap LobbyWindow.ClickMailBox\nstep 1\ntap MailBoxWindow.ClickAllGet\nstep 1");
     EXPECT_EQ(User().m_HaveJewel, jewels + 300);
+}
+
+class TwoPlayersInAHideout : public TwoPlayers {
+protected:
+    static constexpr int TopOfTheMap = 3;
+    static constexpr std::string_view OpenMail = "tap LobbyWindow.ClickTownStage\ntap LobbyWindow.ClickMailBox\nstep 1";
+
+    static std::string OpenHideout(std::string_view kind) {
+        return Format("tap LobbyWindow.ClickEnter{0}Map\nstep 1\ntap {0}Icon.ClickBtn\nstep 1", kind);
+    }
+
+    void Both(std::string_view commands) {
+        Do(commands);
+        m_Guest->Do(commands);
+    }
+
+    // The two take turns, a second at a time.
+    void Pass(int seconds) {
+        for (int second = 0; second < seconds; ++second) Both("step 1");
+    }
+
+    // The guest's game learns of the new time with its next position report.
+    void JumpTo(int64_t time) {
+        Do(Format("clock {0}", static_cast<double>(time) - m_Driver->WallClock()));
+        Pass(6);
+    }
+
+    HideoutBattle AwaitRegistration(HideoutKind kind) {
+        const int64_t opening = server::BattleAt(kind, ToInt64(m_Driver->WallClock())).endTime;
+        JumpTo(opening);
+        return server::BattleAt(kind, opening);
+    }
+};
+
+TEST_F(TwoPlayersInAHideout, WinItAsAClanAndAreBothPaidByMail) {
+    FoundClan();
+    m_Guest->Do("tap MainMenuWindow.ClickGuildBtn");
+    Join();
+    Both("tap ClanWindow.CloseWindow\ntap MainMenuWindow.ClickChatBtn\ntap ChatWindow.ClickClanChat");
+    Do("type ClanChatting_Window.m_ChatInput To the bastion!\ntap ClanChatting_Window.ClickSendMessageBtn");
+    Pass(11);
+    EXPECT_THAT(m_Guest->TextOf("ClanChatLine.m_MessageLabel"), EndsWith("To the bastion!"));
+    Both("tap ChatWindow.CloseWindow");
+
+    const HideoutBattle battle = AwaitRegistration(HideoutKind::Clan);
+    Both(OpenHideout("Azit"));
+    Guest("tap AzitInfoWindow.ClickRegBtn", ErrorList::Message(Text::ClanMasterOnly));
+    Host("tap AzitInfoWindow.ClickRegBtn", ErrorList::Message(Text::AzitRegistered));
+    Host("tap AzitInfoWindow.ClickAttackBtn", ErrorList::Message(Text::AzitGatesNotOpen));
+    EXPECT_EQ(TextOf("AzitBattleRegClanListSlot.m_ClanMemberCntLabel"), "0 / 6");
+
+    JumpTo(battle.enterTime);
+    Both("tap AzitInfoWindow.ClickAttackBtn\nstep 1");
+    EXPECT_EQ(Main::m_LobbyCharManager->m_LobbyStageType, LobbyArea::FirstAzit + TopOfTheMap);
+    JumpTo(battle.startTime);
+    Pass(15);
+    EXPECT_EQ(User().m_isAzitAttackMode, 1);
+
+    JumpTo(battle.endTime);
+    Both(OpenMail);
+    Both("expect MailBoxListSlot.m_MessageLabel Clan hideout reward\ntap MailBoxListSlot.ClickGetRewardBtn\nstep 1");
+    EXPECT_EQ(Held(Item::AzitBox), Tables().Find_AZT_Table(TopOfTheMap)->m_RewardMedal);
+    m_Guest->Do("key back");
+    m_Guest->Do(OpenHideout("Azit"));
+    m_Guest->Do("expect AzitInfoWindow.m_OwnerClanNameLabel Night Moths");
+}
+
+TEST_F(TwoPlayersInAHideout, FightForItUntilOneIsAGhostAndOnlyTheOtherIsPaid) {
+    User().m_CurExp.fill(1'000'000);
+    for (MyStat* stat : Main::m_MyStat) stat->ResetStat();
+    Main::m_LobbyCharManager->InitMyCharData();
+
+    // The guest registers first, and so would win a tie.
+    const HideoutBattle battle = AwaitRegistration(HideoutKind::Private);
+    Both(OpenHideout("PrivateAzit"));
+    Guest("tap PrivateAzitInfoWindow.ClickRegBtn", ErrorList::Message(Text::AzitRegistered));
+    Host("tap PrivateAzitInfoWindow.ClickRegBtn", ErrorList::Message(Text::AzitRegistered));
+    Step(1);
+    EXPECT_EQ(TextOf("PrivateAzitInfoWindow.m_RegClanCntLabel"), "2");
+
+    JumpTo(battle.enterTime);
+    Both("tap PrivateAzitInfoWindow.ClickAttackBtn\nstep 1");
+    Pass(3);
+    const auto seesTheGuest = [] {
+        return std::ranges::any_of(Main::m_LobbyCharManager->m_OtherCharList,
+                                   [](const LobbyCharSlot* other) { return other->GetNode().IsActive(); });
+    };
+    EXPECT_TRUE(seesTheGuest());
+
+    JumpTo(battle.startTime);
+    Pass(60);
+    EXPECT_FALSE(seesTheGuest());
+    EXPECT_EQ(User().m_isGhostMode, 0);
+
+    JumpTo(battle.endTime);
+    Both(OpenMail);
+    Do("tap MailBoxListSlot.ClickGetRewardBtn\nstep 1");
+    EXPECT_EQ(Held(Item::PrivateAzitBox), Tables().Find_PAZT_Table(TopOfTheMap)->m_RewardMedal);
+    EXPECT_THAT(m_Guest->Do("screen"), testing::Not(HasSubstr("MailBoxListSlot.ClickGetRewardBtn")));
 }
 
 }  // namespace
