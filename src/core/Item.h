@@ -56,14 +56,14 @@ struct Grant {
     int count = 0;
 };
 
-// What the first login of a day brings.
+// What the first login of a day brings, in the order it is shown.
 inline constexpr std::array<Grant, 15> DailyGift{{
     {BoxReset, 1},
+    {RebirthToken, 1},
     {BossTicket, 5},
     {InfinityTicket, 5},
     {TimeAttackTicket, 5},
     {PvPTicket, 5},
-    {RebirthToken, 1},
     {Tournament2Ticket, 5},
     {Tournament4Ticket, 5},
     {Tournament3Ticket, 5},

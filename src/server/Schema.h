@@ -33,12 +33,14 @@ CREATE TABLE saved_texts (
     PRIMARY KEY (player, name)
 );
 
--- An order outlives its buyer, so that its receipt cannot be used again.
+-- An order outlives its buyer, so that its receipt cannot be used again. The client adds the goods to its
+-- record: they are 'sent' with the grant, 'saved' with its next save, and 'lost' if it logs in anew before that.
 CREATE TABLE orders (
     id TEXT PRIMARY KEY,
     player INTEGER REFERENCES players ON DELETE SET NULL,
     product TEXT NOT NULL,
-    time INTEGER NOT NULL
+    time INTEGER NOT NULL,
+    goods TEXT NOT NULL DEFAULT 'sent'
 );
 CREATE INDEX orders_by_player ON orders (player);
 

@@ -9,9 +9,12 @@
 
 void AddStagesClasses(ClassRegistry& classes) {
     classes.ADD_CLASS(NormalStageListWindow);
+    classes.ADD_CLASS(NormalStageListSlot);
     classes.ADD_CLASS(BossStageListWindow);
+    classes.ADD_CLASS(BossStageListSlot);
     classes.ADD_CLASS(BossStageInfoWindow);
     classes.ADD_CLASS(StoryListWindow);
+    classes.ADD_CLASS(StoryListSlot);
     classes.ADD_CLASS(BossStageRewardWindow);
     classes.ADD_CLASS(ResetBoxWindow);
     classes.ADD_CLASS(ResetRaidBoxWindow);

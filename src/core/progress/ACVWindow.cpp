@@ -40,11 +40,8 @@ void ACVWindow::CloseWindow() {
 }
 
 void ACVWindow::UpdateWindow() {
-    std::vector<ACVTable*> listed;
-    for (ACVTable& row : Main::m_GameTableManager->m_ACV) {
-        if (row.m_isShow) listed.push_back(&row);
-    }
-    m_SlotList->Show<ACVListSlot>(std::move(listed));
+    const auto isListed = [](const ACVTable& row) { return row.m_isShow; };
+    m_SlotList->Show<ACVListSlot>(Main::m_GameTableManager->m_ACV.Where(isListed));
 }
 
 void ACVListSlot::Describe(Schema<ACVListSlot>& schema) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -68,8 +69,9 @@ public:
     void AddPetCard(int tablePosition);
 
     // Uploads the record. It does nothing before the login is complete, or once the account is deleted.
-    void SaveData();
-    Routine REQ_saveuserdata();
+    // `onSaved` is called only if the server confirms this very upload.
+    void SaveData(std::function<void()> onSaved = {});
+    Routine REQ_saveuserdata(std::function<void()> onSaved = {});
     void RES_saveuserdata(std::string_view result, std::string_view payload);
     void DeleteAccount();
     Routine REQ_deleteaccount();
@@ -226,4 +228,5 @@ public:
 private:
     Label* m_NickNameLabel = nullptr;
     bool m_isAccountDeleted = false;
+    bool m_isSaveConfirmed = false;  // From the reply's handler to the routine that awaited the reply.
 };

@@ -8,12 +8,13 @@
 #include "core/progress/ACVWindow.h"
 #include "core/record/StateText.h"
 #include "core/record/UserData.h"
+#include "modes/shop/ShopManager.h"
 #include "platform/Platform.h"
 
 namespace {
 
 Fields UploadOf(UserData& user) {
-    return {
+    Fields upload{
         {"UserID", user.m_ID},
         {"MyCharInfoState", user.CreateCharInfoString()},
         {"PetCurRankState", user.CreatePetCurRankState()},
@@ -39,27 +40,31 @@ Fields UploadOf(UserData& user) {
         {"ClientVersion", Main::m_Platform->version},
         {"MaxClearStageIndex", user.m_MaxClearStageIndex},
     };
+    Main::m_ShopManager->AddUnansweredOrders(upload);
+    return upload;
 }
 
 }  // namespace
 
-void UserData::SaveData() {
+void UserData::SaveData(std::function<void()> onSaved) {
     if (!m_isLoginEnd || m_isAccountDeleted) return;
     Main::m_ACVWindow->UpdateACV(Achievement::MinutesPlayed, ToInt(m_PlayTime / 60));
-    StartRoutine(REQ_saveuserdata());
+    StartRoutine(REQ_saveuserdata(std::move(onSaved)));
 }
 
-Routine UserData::REQ_saveuserdata() {
+Routine UserData::REQ_saveuserdata(std::function<void()> onSaved) {
     const Scene::QuitHold hold = Scene::Current().HoldQuit();
     // The request ahead of this one may be the account's deletion.
     while (Main::m_PHPServerLayer->isSending()) co_await WaitSeconds{0.1f};
     if (m_isAccountDeleted) co_return;
     const Routine upload = Request("saveuserdata", [this] { return UploadOf(*this); });
     co_await upload;
+    if (std::exchange(m_isSaveConfirmed, false) && onSaved) onSaved();
 }
 
 void UserData::RES_saveuserdata(std::string_view result, std::string_view payload) {
-    if (!Succeeded(result)) return;
+    m_isSaveConfirmed = Succeeded(result);
+    if (!m_isSaveConfirmed) return;
     for (const Record& record : ReadRecords(payload)) {
         if (!record.Read(Record::Skip, m_isEdit)) return;
     }

@@ -22,6 +22,15 @@ public:
         return found == end() ? nullptr : &*found;
     }
 
+    // All the rows that match, in order.
+    std::vector<Row*> Where(auto matches) {
+        std::vector<Row*> found;
+        for (Row& row : m_Rows) {
+            if (matches(row)) found.push_back(&row);
+        }
+        return found;
+    }
+
     auto begin() { return m_Rows.begin(); }
     auto end() { return m_Rows.end(); }
     auto begin() const { return m_Rows.begin(); }

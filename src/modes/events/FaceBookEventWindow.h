@@ -1,11 +1,20 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
-// PENDING
+// Gives jewels, once, for the code word that is published on the game's social page.
 class FaceBookEventWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
+    static void Describe(Schema<FaceBookEventWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+    void ClickGetCode();
+    void ClickSendMessage();
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    TextInput* m_MessageInputLabel = nullptr;
 };

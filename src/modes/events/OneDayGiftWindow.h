@@ -1,11 +1,23 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include <array>
 
-// PENDING
+#include "core/Item.h"
+#include "engine/Engine.h"
+
+class ItemListSlot;
+
+// Shows what the first login of the day has brought. The login has granted it already.
 class OneDayGiftWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
+    static void Describe(Schema<OneDayGiftWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    std::array<ItemListSlot*, Item::DailyGift.size()> m_GiftItem{};
 };

@@ -1,11 +1,19 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
-// PENDING
+// Pays out the gold that the player's record says was collected in their absence.
 class RewardPointWindow : public Behaviour {
 public:
-    void OpenWindow() {}
-    void CloseWindow() {}
+    static void Describe(Schema<RewardPointWindow>& schema);
+
+    void OpenWindow();
+    void CloseWindow();
+    void ClickGetPoint();
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    Label* m_RewardPointLabel = nullptr;
 };

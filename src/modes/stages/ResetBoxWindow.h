@@ -1,21 +1,33 @@
 #pragma once
 
-#include "engine/scene/Behaviour.h"
+#include "engine/Engine.h"
 
 struct ItemTable;
 
-// PENDING
-class ResetBoxWindow : public Behaviour {
+// Spends one item to put one of the two daily box counts back to the day's allowance.
+class BoxRefillWindow : public Behaviour {
 public:
-    void OpenWindow(ItemTable*) {}
-    void CloseWindow() {}
+    static void Describe(Schema<BoxRefillWindow>& schema);
+
+    void OpenWindow(ItemTable* item);
+    void CloseWindow();
+    void ClickResetBox();
+
     bool m_isVisible = false;
+    Node* m_MainPanel = nullptr;
+
+private:
+    virtual int& BoxesLeft() const = 0;
+
+    ItemTable* m_pMIT = nullptr;
+
+    Label* m_ChangeLabel = nullptr;
 };
 
-// PENDING
-class ResetRaidBoxWindow : public Behaviour {
-public:
-    void OpenWindow(ItemTable*) {}
-    void CloseWindow() {}
-    bool m_isVisible = false;
+class ResetBoxWindow : public BoxRefillWindow {
+    int& BoxesLeft() const override;
+};
+
+class ResetRaidBoxWindow : public BoxRefillWindow {
+    int& BoxesLeft() const override;
 };

@@ -98,7 +98,9 @@ Reply LoginRecord(Call& call, int32_t loginKey) {
 Reply Login(Call& call) {
     const std::string identityHash = Cipher::Sha256(call.request.Message("GoogleID", LongestIdentity));
     const auto known = call.db.Number("SELECT id FROM players WHERE identity_hash = ?", identityHash);
-    return LoginRecord(call, StartSession(call, known ? *known : CreateAccount(call, identityHash)));
+    const int32_t loginKey = StartSession(call, known ? *known : CreateAccount(call, identityHash));
+    MarkUnsavedGoodsLost(call);
+    return LoginRecord(call, loginKey);
 }
 
 Reply Save(Call& call) {
@@ -113,6 +115,7 @@ Reply Save(Call& call) {
         call.request.Real(statistic.first);  // Refuses what the client could not read back as a number.
         Store(call, player, statistic.first, call.request.Text(statistic.first));
     }
+    MarkGoodsSaved(call);
     const int64_t stage = call.request.Integer("MaxClearStageIndex", -1, HighestStage);
     call.db.Run("UPDATE players SET best_stage = ?1, best_stage_time = ?2 WHERE id = ?3 AND best_stage != ?1", stage,
                 call.now, player);

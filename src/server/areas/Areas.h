@@ -47,4 +47,8 @@ Operations ShopOperations();
 // How often the player has bought each row of the shop table, with commas between the counts.
 std::string PurchaseCounts(const Call& call);
 
+// For a save and for a login. An order is granted again until a save has held its goods.
+void MarkGoodsSaved(Call& call);
+void MarkUnsavedGoodsLost(Call& call);
+
 }  // namespace server
