@@ -220,7 +220,12 @@ void StageManager::BeginBossIntro() {
     if (m_StageState == SPAWN_NBOSS) Main::m_UserData->m_CurMonsterSpawnCnt = 0;
     if (m_StageState == SPWAN_SBOSS) Main::m_StageWindow->ShowTimeBar(true);
     ClearForNextEnemy();
-    if (m_StageState != SPWAN_RANKINGBOSS2) RefillParty();
+    if (m_StageState != SPWAN_RANKINGBOSS2) {
+        RefillParty();
+        // A floor's boss may have been called in the middle of a fight with a monster.
+        Main::m_MonsterHPBar->SetActive(false);
+        Main::m_EnemyHPBar->SetActive(false);
+    }
     Main::m_StageWindow->ShowWarningEffect();
     Main::m_MyCharManager->SetAnimation("run", 0);
 }

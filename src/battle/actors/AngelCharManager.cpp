@@ -1,6 +1,7 @@
 #include "battle/actors/AngelCharManager.h"
 
 #include "core/Game.h"
+#include "engine/base/Countdown.h"
 #include "ui/IDManager.h"
 
 namespace {
@@ -24,10 +25,7 @@ void BattleAngel::SetAnimation(std::string_view state) {
 }
 
 void BattleAngel::Update() {
-    m_fIdle2AniUpdateTime -= Time::Delta();
-    if (m_fIdle2AniUpdateTime > 0) return;
-    m_fIdle2AniUpdateTime = FidgetPeriod;
-    if (Random::Below(FidgetOdds) == 0) SetAnimation("idle2");
+    if (Elapses(m_fIdle2AniUpdateTime, FidgetPeriod) && Random::Below(FidgetOdds) == 0) SetAnimation("idle2");
 }
 
 void AngelCharManager::Describe(Schema<AngelCharManager>& schema) {

@@ -175,7 +175,8 @@ void MonsterCharManager::AddDamage(const SkillTable* skill, float damage, std::s
 
 void MonsterCharManager::KnockBack() {
     m_fHickBackForce = std::min(m_fHickBackForce + KnockDistance, FarthestKnockX);
-    m_ImpactRoot->SetX(Main::m_StageManager->m_isPvPStage ? OpponentX : m_fHickBackForce);
+    if (!Main::m_StageManager->m_isPvPStage) GetNode().SetX(m_fHickBackForce);
+    m_ImpactRoot->SetX(GetNode().Position().x);
 }
 
 void MonsterCharManager::Die() {
