@@ -12,13 +12,12 @@ constexpr int RestingPoints = 5;
 }  // namespace
 
 void BPBar::Describe(Schema<BPBar>& schema) {
-    schema.OPTIONAL_FIELD(m_BPGauge);
+    schema.FIELD(m_BPGauge);
 }
 
 void BPBar::Update() {
     if (!Elapses(m_fUpdateTime, CheckPeriod)) return;
-    const float progress = Regenerate();
-    if (m_BPGauge) m_BPGauge->SetValue(progress);
+    m_BPGauge->SetValue(Regenerate());
 }
 
 float BPBar::Regenerate() {

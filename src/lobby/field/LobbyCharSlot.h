@@ -50,8 +50,10 @@ private:
     void AttackWorldBoss();
     void AttackRaidBoss(int _RaidIndex);
     // Clanmates spare each other in the clans' hideouts, but not in the private ones.
-    void MyCharProcess(bool sparesClan);
-    void OtherCharProcess(bool sparesClan);
+    void MyCharProcess(bool sparesClan = true);
+    void OtherCharProcess(bool sparesClan = true);
+    void MyCharProcess_PrivateAzit() { MyCharProcess(false); }
+    void OtherCharProcess_PrivateAzit() { OtherCharProcess(false); }
     bool IsFoe(const LobbyCharSlot& other, bool sparesClan) const;
     LobbyCharSlot* NearestFoe(bool sparesClan) const;
     void HitCharacter(LobbyCharSlot* target);

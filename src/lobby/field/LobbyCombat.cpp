@@ -39,11 +39,10 @@ void LobbyCharSlot::Fight(int area) {
     if (LobbyArea::HasRaidBoss(area)) return AttackRaidBoss(area - LobbyArea::FirstRaid);
     if (!LobbyArea::HasHideoutFight(area)) return;
 
-    const bool isClans = LobbyArea::IsAzit(area);
-    const bool isBattleOn =
-        isClans ? Main::m_UserData->m_isAzitAttackMode : Main::m_UserData->m_isPrivateAzitAttackMode;
-    if (isBattleOn) {
-        m_isMyChar ? MyCharProcess(isClans) : OtherCharProcess(isClans);
+    if (LobbyArea::IsAzit(area) && Main::m_UserData->m_isAzitAttackMode) {
+        m_isMyChar ? MyCharProcess() : OtherCharProcess();
+    } else if (LobbyArea::IsPrivateAzit(area) && Main::m_UserData->m_isPrivateAzitAttackMode) {
+        m_isMyChar ? MyCharProcess_PrivateAzit() : OtherCharProcess_PrivateAzit();
     } else {
         m_WorldBossAttack = false;
     }

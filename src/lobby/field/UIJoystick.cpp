@@ -6,13 +6,25 @@ void UIJoystick::Describe(Schema<UIJoystick>& schema) {
 
 void UIJoystick::OnPress(bool isDown) {
     const InputRouter& input = Scene::Current().Input();
-    touchId = isDown ? input.CurrentPointer() : NoTouch;
-    isDown ? FollowTouch(input.CurrentPosition()) : ClearPosition();
+    if (isDown) {
+        touchId = input.CurrentPointer();
+        FollowTouch(input.CurrentPosition());
+    } else if (input.CurrentPointer() == touchId) {
+        LetGo();
+    }
+}
+
+void UIJoystick::LetGo() {
+    touchId = NoTouch;
+    ClearPosition();
 }
 
 void UIJoystick::Update() {
     if (isKeyboardEmulation) EmulateKeyboard();
-    if (const std::optional<Vec2> touch = Scene::Current().Input().PositionOf(touchId)) FollowTouch(*touch);
+    if (touchId == NoTouch) return;
+    // The button tells of one release only, which may have been another finger's.
+    const std::optional<Vec2> touch = Scene::Current().Input().PositionOf(touchId);
+    touch ? FollowTouch(*touch) : LetGo();
 }
 
 void UIJoystick::EmulateKeyboard() {

@@ -16,7 +16,8 @@ private:
     static constexpr int NoTouch = -10;
 
     void Update() override;
-    void OnDisable() override { ClearPosition(); }
+    void OnDisable() override { LetGo(); }
+    void LetGo();
     void EmulateKeyboard();
     void FollowTouch(Vec2 screenPoint);
     // `push` is in reaches from the centre.

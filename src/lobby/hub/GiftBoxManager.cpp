@@ -6,6 +6,7 @@
 #include "engine/base/Countdown.h"
 #include "growth/items/ItemListSlot.h"
 #include "lobby/azit/AzitMapWindow.h"
+#include "lobby/hub/MainMenuWindow.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ void FollowSchedule(Moments times, Moments texts, Label& label, int& attackMode)
 
 void GiftBoxManager::Describe(Schema<GiftBoxManager>& schema) {
     schema.FIELD(m_BoxGauge).FIELD(m_LeftBoxLabel).FIELD(m_RaidLeftBoxLabel).FIELD(m_BoxList).FIELD(m_NormalBox);
-    schema.FIELD(m_PvPBox).FIELD(m_LeftBattleTimeLabel).FIELD(m_LeftPrivateBattleTimeLabel);
+    schema.FIELD(m_PvPBox).FIELD(m_LeftBattleTimeLabel).FIELD(m_LeftPrivateBattleTimeLabel).HANDLER(ClickBoxFamily);
 }
 
 void GiftBoxManager::UpdateGauge() {
@@ -64,6 +65,10 @@ void GiftBoxManager::UpdateBoxList() {
     for (size_t i = 0; i < m_BoxList.size(); ++i) m_BoxList[i]->SetData(StockedBoxes[i]);
     m_NormalBox->SetText(ToText(CountHeld(std::views::iota(Item::FirstFloorBox, Item::LastFloorBox + 1))));
     m_PvPBox->SetText(ToText(CountHeld(LadderBoxes)));
+}
+
+void GiftBoxManager::ClickBoxFamily() {
+    Main::m_MainMenuWindow->ClickInventoryBtn();
 }
 
 void GiftBoxManager::Update() {

@@ -15,6 +15,8 @@ public:
     void Init() { UpdateGauge(); }
     void UpdateGauge();
     void UpdateBoxList();
+    // A tile that stands for many kinds of box leads to the bag, where they are told apart.
+    void ClickBoxFamily();
 
     void UpdateLeftBattleTimeLabel();
     void UpdateLeftPrivateBattleTimeLabel();
