@@ -1,43 +1,11 @@
-#include <arpa/inet.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "core/net/AES256.h"
 #include "core/net/PHPServerLayer.h"
 #include "lobby/mail/MailBoxWindow.h"
 #include "platform/Platform.h"
 #include "support/GameTest.h"
+#include "support/SlowServer.h"
 
 namespace {
-
-// A server that takes a request and answers only when the test says so.
-class SlowServer {
-public:
-    SlowServer() {
-        sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-        socklen_t size = sizeof address;
-        auto* generic = reinterpret_cast<sockaddr*>(&address);
-        EXPECT_TRUE(bind(m_Socket, generic, size) == 0 && listen(m_Socket, 8) == 0);
-        getsockname(m_Socket, generic, &size);
-        url = Format("http://127.0.0.1:{0}/", ntohs(address.sin_port));
-    }
-    ~SlowServer() { close(m_Socket); }
-
-    void Answer(std::string_view text) {
-        const std::string body = *AES256::AESEncrypt256(text, Main::m_PHPServerLayer->tempkey);
-        const std::string reply = Format("HTTP/1.1 200 OK\r\nContent-Length: {0}\r\n\r\n{1}", body.size(), body);
-        const int connection = accept(m_Socket, nullptr, nullptr);
-        char request[4096];
-        EXPECT_GT(read(connection, request, sizeof request), 0);
-        EXPECT_EQ(write(connection, reply.data(), reply.size()), std::ssize(reply));
-        close(connection);
-    }
-
-    std::string url;
-
-private:
-    int m_Socket = socket(AF_INET, SOCK_STREAM, 0);
-};
 
 // At the title nothing else uses the line.
 class ServerLink : public GameTest {

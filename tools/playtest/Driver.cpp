@@ -30,8 +30,8 @@ Node* FindField(std::string_view name, int index, std::optional<std::string>& er
     const std::vector<Behaviour*> objects = Inspector::ObjectsOf(name.substr(0, dot));
     if (index >= std::ssize(objects)) return nullptr;
 
-    Node* node = objects[index]->BoundNode(field);
-    if (!node) error = Format("{0} is no field that the layout binds", name);
+    Node* node = Inspector::FieldOf(*objects[index], field);
+    if (!node) error = Format("{0} is no field that refers to a widget", name);
     return node;
 }
 
@@ -327,7 +327,7 @@ Driver::Answer Driver::RunOpen(Arguments& arguments) {
 
     const std::vector<Behaviour*> objects = Inspector::ObjectsOf(className);
     if (objects.size() != 1 || !OpenWithSample(*objects.front())) return Refusal("{0} is no window to open", className);
-    RunFrame();
+    Step(0.1);
     return {};
 }
 

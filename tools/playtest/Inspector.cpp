@@ -50,6 +50,16 @@ std::vector<Behaviour*> ObjectsOf(std::string_view className) {
     return objects;
 }
 
+Node* FieldOf(Behaviour& object, std::string_view name) {
+    const size_t open = name.find('[');
+    const ClassInfo::Field* field = object.Class()->FindField(name.substr(0, open));
+    if (!field || !field->type.targets) return nullptr;
+
+    const std::vector<Node*> targets = field->type.targets(field->locate(object));
+    const auto index = open == name.npos ? 0 : Parse<size_t>(name.substr(open + 1, name.size() - open - 2));
+    return index && *index < targets.size() ? targets[*index] : nullptr;
+}
+
 std::vector<Widget*> ControlsBoundTo(std::string_view handler) {
     std::vector<Widget*> controls;
     const DrawList all(Scene::Current().Root(), DrawList::Scope::All);

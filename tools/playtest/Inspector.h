@@ -12,6 +12,9 @@ namespace Inspector {
 // The objects of a class that are showing, in reading order. The only object of its class counts even while hidden.
 std::vector<Behaviour*> ObjectsOf(std::string_view className);
 
+// The node that "m_Field" or "m_Field[2]" refers to, if any.
+Node* FieldOf(Behaviour& object, std::string_view field);
+
 // The showing controls that are bound to "Class.Handler", in reading order.
 std::vector<Widget*> ControlsBoundTo(std::string_view handler);
 

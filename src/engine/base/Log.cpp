@@ -1,9 +1,12 @@
 #include "engine/base/Log.h"
 
+#include <execinfo.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 #include <spdlog/spdlog.h>
 
 #include <vector>
+
+#include "engine/base/Strings.h"
 
 namespace Log {
 namespace {
@@ -37,6 +40,18 @@ void Write(Level level, std::string_view line) {
 
 void SetThreshold(Level level) {
     Logger().set_level(Converted(level));
+}
+
+std::string StackTrace() {
+    void* frames[8];
+    const int count = backtrace(frames, std::size(frames));
+    const std::unique_ptr<char*[], decltype(&std::free)> names(backtrace_symbols(frames, count), std::free);
+    std::string trace;
+    for (int i = 1; names && i < count; ++i) {
+        const std::string_view call = Split(names[i], ' ').front();
+        trace += Format(trace.empty() ? "{0}" : "\n{0}", Split(call, '/').back());
+    }
+    return trace;
 }
 
 Subscription Subscribe(Listener listener) {

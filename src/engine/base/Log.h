@@ -21,6 +21,9 @@ using Listener = std::function<void(Level, std::string_view)>;
 using Subscription = std::shared_ptr<Listener>;
 [[nodiscard]] Subscription Subscribe(Listener listener);
 
+// The innermost calls that led here, a line each. A listener may ask, to learn where a line was written.
+std::string StackTrace();
+
 void Debug(std::string_view pattern, const auto&... arguments) {
     Write(Level::Debug, Format(pattern, arguments...));
 }

@@ -213,11 +213,9 @@ void LayoutBuilder::BindField(const Reference& reference) {
     int index = FieldType::NoIndex;
     if ((indexText && !ReadValue(*indexText, index)) || !field.type.bind ||
         !field.type.bind(field.locate(*owner), *reference.node, index)) {
-        return m_Errors.Add(reference.element->place,
-                            Format("field \"{0}\" of {1} is bound already, or cannot hold this {2}", reference.text,
+        m_Errors.Add(reference.element->place, Format("field \"{0}\" of {1} is bound already, or cannot hold this {2}", reference.text,
                                    owner->Class()->name, reference.element->tag));
     }
-    owner->m_Bindings.push_back({indexText ? Format("{0}[{1}]", name, index) : std::string(name), reference.node});
 }
 
 void LayoutBuilder::BindHandler(const Reference& reference) {
@@ -241,7 +239,9 @@ void LayoutBuilder::BindHandler(const Reference& reference) {
 void LayoutBuilder::CheckBound(const Made& made) {
     const ClassInfo& info = *made.behaviour->Class();
     for (const ClassInfo::Field& field : info.fields) {
-        if (field.isRequired && field.type.isBound && !field.type.isBound(field.locate(*made.behaviour))) {
+        if (!field.isRequired || !field.type.targets) continue;
+        const std::vector<Node*> targets = field.type.targets(field.locate(*made.behaviour));
+        if (targets.empty() || std::ranges::count(targets, nullptr) > 0) {
             m_Errors.Add(made.element->place, Format("field \"{0}\" of {1} is not bound", field.name, info.name));
         }
     }

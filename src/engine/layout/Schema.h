@@ -10,7 +10,8 @@ struct FieldType {
     static constexpr int NoIndex = -1;
 
     bool (*bind)(void* field, Node& node, int index) = nullptr;
-    bool (*isBound)(const void* field) = nullptr;
+    // What it refers to now: one node or, for a list, one for each entry. Null stands for one that is not bound.
+    std::vector<Node*> (*targets)(const void* field) = nullptr;
     bool (*read)(void* field, std::string_view text) = nullptr;
 };
 
@@ -64,20 +65,31 @@ bool Bind(std::vector<Target*>& field, Node& node, int index) {
     return index >= 0 && Bind(field[index], node, FieldType::NoIndex);
 }
 
+inline Node* NodeOf(Node* node) {
+    return node;
+}
+
+inline Node* NodeOf(const Component* component) {
+    return component ? &component->GetNode() : nullptr;
+}
+
+template <class Value>
+std::vector<Node*> Targets(const void* field) {
+    const Value& value = *static_cast<const Value*>(field);
+    std::vector<Node*> nodes;
+    if constexpr (std::is_pointer_v<Value>) {
+        nodes.push_back(NodeOf(value));
+    } else {
+        for (auto* entry : value) nodes.push_back(NodeOf(entry));
+    }
+    return nodes;
+}
+
 template <class Value>
 FieldType TypeOf() {
     if constexpr (requires(Value & value, Node & node) { Bind(value, node, 0); }) {
-        return {
-            .bind = [](void* field, Node& node, int index) { return Bind(*static_cast<Value*>(field), node, index); },
-            .isBound =
-                [](const void* field) {
-                    const Value& value = *static_cast<const Value*>(field);
-                    if constexpr (std::is_pointer_v<Value>) {
-                        return value != nullptr;
-                    } else {
-                        return !value.empty() && std::find(value.begin(), value.end(), nullptr) == value.end();
-                    }
-                }};
+        const auto bind = [](void* field, Node& node, int index) { return Bind(*static_cast<Value*>(field), node, index); };
+        return {.bind = bind, .targets = Targets<Value>};
     } else {
         return {
             .read = [](void* field, std::string_view text) { return ReadValue(text, *static_cast<Value*>(field)); }};

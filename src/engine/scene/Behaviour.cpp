@@ -9,8 +9,3 @@ void Behaviour::StartRoutine(Routine routine) {
 void Behaviour::Invoke(float seconds, std::function<void()> call) {
     DelayedCall(GetNode(), seconds, std::move(call));
 }
-
-Node* Behaviour::BoundNode(std::string_view field) const {
-    const auto found = std::ranges::find(m_Bindings, field, &Binding::field);
-    return found == m_Bindings.end() ? nullptr : found->node.Get();
-}

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <string_view>
-#include <vector>
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Routine.h"
@@ -23,17 +21,9 @@ public:
 
     // Null for one that no layout made.
     const ClassInfo* Class() const { return m_Class; }
-    // The node that the layout bound to "m_Field" or "m_Field[2]".
-    Node* BoundNode(std::string_view field) const;
 
 private:
     friend class LayoutBuilder;
 
-    struct Binding {
-        std::string field;
-        Handle<Node> node;
-    };
-
     const ClassInfo* m_Class = nullptr;
-    std::vector<Binding> m_Bindings;
 };

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "core/net/Request.h"
+#include "ui/IDManager.h"
+
+// What the dormant screens share. No live screen leads to them, and the dispatcher has no route for their replies.
+// Most find their widgets by number, in an InitGUI that must run before anything else of theirs.
+
+template <class Kind>
+void Wire(Kind*& field, int id) {
+    field = IDManager::FindInID<Kind>(id);
+}
+
+// A request whose first key is the player's id, followed by these.
+Routine PlayerRequest(std::string operation, std::function<Fields()> more = nullptr);
