@@ -11,7 +11,7 @@
 namespace {
 
 constexpr double LayerHP = 10'000;
-constexpr float TrailEasePerFrame = 0.25f;
+constexpr float LayerTrailEasePerFrame = 0.25f;
 
 struct LayerColors {
     Color fill;
@@ -79,7 +79,7 @@ void MonsterHPBar::UpdateHPBar() {
     // A fresh monster shows a full layer, however little of that layer its HP make up.
     const float fill = hp == maxHP ? 1 : static_cast<float>(std::fmod(hp, LayerHP) / std::min(maxHP, LayerHP));
     m_FrontHPBar->SetValue(fill);
-    m_FrontHPBarLerp->SetValue(Lerp(std::max(m_FrontHPBarLerp->Value(), fill), fill, TrailEasePerFrame));
+    m_FrontHPBarLerp->SetValue(Lerp(std::max(m_FrontHPBarLerp->Value(), fill), fill, LayerTrailEasePerFrame));
     ShowColors(std::abs(m_iMaxBarCnt - layers));
 }
 

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr Vec2 Stride{10, 10};
+constexpr Vec2 FigureStride{10, 10};
 // A report that comes later than this after the last is too stale to walk to.
 constexpr double LongestWalkedGap = 6;
 constexpr float BubbleTime = 2;
@@ -102,7 +102,7 @@ void LobbyCharSlot::Update() {
 
 void LobbyCharSlot::OtherUserMove() {
     const Vec3 target = m_LobbyCharData.m_Pos;
-    (Position() - target).Length() > 1 ? WalkToward(target, Stride) : PlaceAt(target);
+    (Position() - target).Length() > 1 ? WalkToward(target, FigureStride) : PlaceAt(target);
 }
 
 void LobbyCharSlot::ChangeMoveAni() {

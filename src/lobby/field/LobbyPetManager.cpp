@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float FollowDistance = 100;
-constexpr Vec2 Stride{9, 5};
+constexpr Vec2 FollowerStride{9, 5};
 constexpr int Idle2Odds = 10;
 constexpr float Idle2Length = 3;
 
@@ -42,7 +42,7 @@ void LobbyPetSlot::Update() {
 }
 
 void LobbyPetSlot::Move() {
-    if (DistanceTo(*m_pMasterChar) > FollowDistance) WalkToward(m_pMasterChar->Position(), Stride);
+    if (DistanceTo(*m_pMasterChar) > FollowDistance) WalkToward(m_pMasterChar->Position(), FollowerStride);
 }
 
 void LobbyPetSlot::ChangeMoveAni() {
