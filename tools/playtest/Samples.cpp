@@ -6,6 +6,7 @@
 #include "dormant/ContestWindow.h"
 #include "dormant/TestPanels.h"
 #include "dormant/TimeRankingWindow.h"
+#include "modes/shop/EventShopResultWindow.h"
 #include "ui/PanelShowManager.h"
 
 namespace {
@@ -43,6 +44,9 @@ bool OpenWithSample(Behaviour& window) {
     } else if (auto* currencies = dynamic_cast<GoldPanel*>(&window)) {
         currencies->SetPoint(48210);
         currencies->OpenWindow();
+    } else if (auto* result = dynamic_cast<EventShopResultWindow*>(&window)) {
+        const auto isPackage = [](const ShopTable& offer) { return offer.Category == ShopCategory::Package; };
+        if (const ShopTable* package = Main::m_GameTableManager->m_SHT.FindIf(isPackage)) result->OpenWindow(package);
     } else if (auto* testPanel = window.GetNode().Get<PanelActionManager>()) {
         testPanel->Show();
         Log::Debug("{0} is showing", window.Class()->name);

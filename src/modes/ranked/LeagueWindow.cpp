@@ -2,6 +2,7 @@
 
 #include "battle/StageManager.h"
 #include "core/Game.h"
+#include "modes/RequireItem.h"
 #include "core/progress/ACVWindow.h"
 #include "core/progress/QuestListWindow.h"
 #include "modes/ranked/RankingRewardWindow.h"
@@ -61,12 +62,7 @@ bool LeagueWindow::CheckRested() const {
 }
 
 bool LeagueWindow::PayEntry() {
-    if (!CheckRested()) return false;
-    const ItemTable* ticket = Main::m_GameTableManager->Find_ITM_Table(m_Mode.ticket);
-    if (ticket && ticket->m_CurCnt <= 0) {
-        ShowNotice(Text::NoTicket, ticket->ItemName.Get());
-        return false;
-    }
+    if (!CheckRested() || !RequireItem(m_Mode.ticket)) return false;
     Main::m_UserData->AddItem(m_Mode.ticket, -1);
     SetCoolTime(CoolSeconds);
     return true;
