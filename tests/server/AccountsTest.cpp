@@ -168,6 +168,11 @@ TEST_F(Accounts, AnOrderIsGrantedOnceAndOnlyAsSigned) {
     counts[row] = "2";
     EXPECT_EQ(Split(ann.LogIn()[8], ','), counts);
 
+    // Ann has logged in anew without having saved the goods, so they are hers to ask for once more.
+    EXPECT_EQ(bob.Try("buymoneyitem", first), "3");
+    EXPECT_EQ(ann.Try("buymoneyitem", first), "1");
+    EXPECT_EQ(ann.Try("buymoneyitem", first), "3");
+
     ann.Do("deleteaccount");
     EXPECT_EQ(bob.Try("buymoneyitem", first), "3");
 }

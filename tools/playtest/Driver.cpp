@@ -140,7 +140,8 @@ Driver::Answer Driver::Run(std::string_view line) {
 
     Arguments arguments(line);
     const std::string_view name = arguments.Word();
-    const auto* command = std::ranges::find(commands, name, [](const Command& one) { return Split(one.usage, ' ')[0]; });
+    const auto* command =
+        std::ranges::find(commands, name, [](const Command& one) { return Split(one.usage, ' ')[0]; });
     if (command == std::end(commands)) return Refusal("unknown command \"{0}\"", name);
 
     // A command with bad arguments returns before it does anything.
@@ -201,6 +202,13 @@ void Driver::LetSettle(const Widget& control) {
     for (int frame = 0; frame < longestEntrance && handle && !ScreenRect.Contains(handle->ScreenBounds()); ++frame) {
         RunFrame();
     }
+    // On its way in, it may also pass under something else.
+    for (int frame = 0; frame < longestEntrance && handle; ++frame) {
+        const Vec2 centre = handle->ScreenBounds().Centre();
+        if (DrawList(GetScene().Root()).WidgetAt(centre) == &control) return;
+        RunFrame();
+        if (handle && handle->ScreenBounds().Centre() == centre) return;
+    }
 }
 
 Driver::Answer Driver::Press(Widget& control, double seconds) {
@@ -240,7 +248,8 @@ Driver::Answer Driver::RunType(Arguments& arguments) {
     if (!input) return {.error = error.value_or(Format("{0} is no input that is showing", field))};
     if (const Answer answer = Press(*input, 0); answer.error) return answer;
 
-    std::vector<InputEvent> events(1 + DecodeUtf8(input->Text()).size(), {.kind = Kind::KeyDown, .key = Key::Backspace});
+    std::vector<InputEvent> events(1 + DecodeUtf8(input->Text()).size(),
+                                   {.kind = Kind::KeyDown, .key = Key::Backspace});
     events.front().key = Key::End;
     events.push_back({.kind = Kind::Text, .text = text});
     RunFrame(events);
@@ -313,7 +322,8 @@ Driver::Answer Driver::RunExpect(Arguments& arguments) {
     const Answer found = Inspect(field, 0);
     if (found.error) return found;
     if (!*found.visible) return Refusal("{0} is not showing", field);
-    if (found.text != expected) return Refusal("{0} shows \"{1}\", not \"{2}\"", field, found.text.value_or(""), expected);
+    if (found.text != expected)
+        return Refusal("{0} shows \"{1}\", not \"{2}\"", field, found.text.value_or(""), expected);
     return {};
 }
 

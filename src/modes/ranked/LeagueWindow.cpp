@@ -2,9 +2,9 @@
 
 #include "battle/StageManager.h"
 #include "core/Game.h"
-#include "modes/RequireItem.h"
 #include "core/progress/ACVWindow.h"
 #include "core/progress/QuestListWindow.h"
+#include "modes/RequireItem.h"
 #include "modes/ranked/RankingRewardWindow.h"
 
 namespace {

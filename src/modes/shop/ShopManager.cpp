@@ -82,6 +82,7 @@ void ShopManager::ClickConfirmBtn(const ShopTable* offer) {
 
 // One that is dropped here comes back with a later inventory query.
 void ShopManager::Report(const StorePurchase& purchase) {
+    m_NewestOrderOf[purchase.productId] = purchase.orderId;
     if (!m_SentBuyGoldPacket) StartRoutine(SendAndReceive_BuyMoneyItemPacket(purchase));
 }
 
@@ -150,5 +151,8 @@ void ShopManager::GrantAll(std::string_view payload) {
 
 void ShopManager::SaveAndConsume(std::string productId) {
     m_IsOrderAnswered[m_ReportedOrder] = true;
-    Main::m_UserData->SaveData([productId] { Main::m_Platform->store->ConsumeProduct(productId); });
+    Main::m_UserData->SaveData([this, productId, order = m_NewestOrderOf[productId]] {
+        // The store consumes by product, so a late confirmation must not take a newer purchase of it.
+        if (m_NewestOrderOf[productId] == order) Main::m_Platform->store->ConsumeProduct(productId);
+    });
 }

@@ -40,5 +40,6 @@ private:
 
     bool m_SentBuyGoldPacket = false;
     std::string m_ReportedOrder;
-    std::map<std::string, bool> m_IsOrderAnswered;  // Of every order that this run has reported.
+    std::map<std::string, bool> m_IsOrderAnswered;       // Of every order that this run has reported.
+    std::map<std::string, std::string> m_NewestOrderOf;  // By product.
 };
