@@ -41,6 +41,8 @@ public:
     // For programs that need more than the commands give.
     void RunFrame(const std::vector<InputEvent>& events = {});
     void Step(double seconds);
+    // A tap, or with `seconds` a hold, on a control that the caller has found.
+    Answer Press(Widget& control, double seconds);
     Display& GetDisplay();
     Scene& GetScene() { return m_Application->GetScene(); }
     const std::atomic<double>& WallClock() const { return m_WallClock; }
@@ -68,7 +70,6 @@ private:
     Answer RunQuit(Arguments& arguments);
 
     Answer PressControl(std::string_view handler, int index, double seconds);
-    Answer Press(Widget& control, double seconds);
     void LetSettle(const Widget& control);
     Answer Inspect(std::string_view field, int index);
 
