@@ -2,6 +2,7 @@
 #include "battle/effects/DamageTextManager.h"
 #include "battle/effects/DropItemManager.h"
 #include "battle/effects/RewardTextManager.h"
+#include "playtest/Inspector.h"
 
 using testing::ElementsAre;
 
@@ -51,8 +52,8 @@ TEST_F(FeedbackTest, EveryKindLandsAndFliesButOnlyBattlePointsAreCredited) {
     for (const DropItemType kind :
          {DropItemType::Item, DropItemType::Card, DropItemType::Weapon, DropItemType::QuestItem, DropItemType::BP}) {
         Drops().CreateDropItem(kind, 1);
-        const DropItem& drop = *Drops().Members().front();
-        const Node& body = *drop.BoundNode("MoveRootObj");
+        DropItem& drop = *Drops().Members().front();
+        const Node& body = *Inspector::FieldOf(drop, "MoveRootObj");
         float lowest = 0;
         while (drop.m_Enable) {
             Step(Frame);
@@ -67,7 +68,7 @@ TEST_F(FeedbackTest, EveryKindLandsAndFliesButOnlyBattlePointsAreCredited) {
 
 TEST_F(FeedbackTest, ADropComesToRestOnTheGroundWithoutSinkingIn) {
     Drops().CreateDropItem(DropItemType::Item, 1);
-    const Node& body = *Drops().Members().front()->BoundNode("MoveRootObj");
+    const Node& body = *Inspector::FieldOf(*Drops().Members().front(), "MoveRootObj");
     for (int frame = 0; frame < 85; ++frame) {
         Step(Frame);
         ASSERT_GE(body.Position().y, -50);
@@ -86,15 +87,15 @@ TEST_F(FeedbackTest, DamageNumbersAreRightAlignedDigits) {
     DamageTextManager& numbers = *Main::m_EnemyDamageTextManager;
     for (const auto& [damage, isCritical, digits, x] : cases) {
         numbers.AddDamageText(damage, isCritical);
-        const DamageText& text = *numbers.Members().back();
+        DamageText& text = *numbers.Members().back();
         std::string shown;
         for (int place = 0; place < 6; ++place) {
-            const Node& digit = *text.BoundNode(Format("m_NumPlaces[{0}]", place));
+            const Node& digit = *Inspector::FieldOf(text, Format("m_NumPlaces[{0}]", place));
             if (digit.IsActive()) shown += digit.Get<Sprite>()->SpriteName().back();
         }
         EXPECT_EQ(shown, digits);
         EXPECT_EQ(text.GetNode().Position().x, x);
-        EXPECT_EQ(text.BoundNode("m_CriImgObj")->IsActive(), isCritical);
+        EXPECT_EQ(Inspector::FieldOf(text, "m_CriImgObj")->IsActive(), isCritical);
     }
     Step(3.1);
     numbers.AddDamageText(1, false);

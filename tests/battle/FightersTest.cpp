@@ -3,6 +3,7 @@
 #include "battle/skills/Skill00.h"
 #include "battle/skills/StageSkillManager.h"
 #include "growth/gear/GearStat.h"
+#include "playtest/Inspector.h"
 
 using enum STAGESTATE;
 
@@ -129,7 +130,7 @@ TEST_F(Fighters, SwingsVaryAndRollTheirChances) {
     FaceDummy();
     WearSets(10);
     Hero().m_CurCriPer = 2;
-    const Model& figure = *Party().BoundNode("m_Animator")->Get<Model>();
+    const Model& figure = *Inspector::FieldOf(Party(), "m_Animator")->Get<Model>();
     int criticals = 0;
     int buffs = 0;
     for (int swing = 0; swing < Swings; ++swing) {
@@ -181,7 +182,7 @@ TEST_F(Fighters, ASwitchLocksTheNewcomerForAMoment) {
     FaceDummy();
     Party().ChangeCurSlotIndex(1);
     EXPECT_NEAR(RunUntil([] { return !Main::m_MyStat[1]->m_isAttacking; }), 0.4, 0.05);
-    EXPECT_EQ(Party().BoundNode("m_Animator")->Get<Model>()->State(), "chr2_appear_0");
+    EXPECT_EQ(Inspector::FieldOf(Party(), "m_Animator")->Get<Model>()->State(), "chr2_appear_0");
 }
 
 TEST_F(Fighters, ASkillSplitsItsDamageOverHitsThatOutlastASwitch) {

@@ -5,6 +5,7 @@
 #include "battle/hud/StageWindow.h"
 #include "battle/skills/SkillSlot.h"
 #include "battle/skills/StageSkillManager.h"
+#include "playtest/Inspector.h"
 
 using testing::ElementsAre;
 
@@ -139,7 +140,7 @@ TEST_F(HudTest, TheSpeedUpEndsWithTheFight) {
     RunUntil(STAGESTATE::NONE);
     EXPECT_EQ(Time::Scale(), 1);
     Spar();
-    EXPECT_FALSE(Hud().BoundNode("m_PlaySpeedToggleBtn")->Get<Toggle>()->IsOn());
+    EXPECT_FALSE(Inspector::FieldOf(Hud(), "m_PlaySpeedToggleBtn")->Get<Toggle>()->IsOn());
 }
 
 TEST_F(HudTest, EachModeShowsItsOwnCounter) {
@@ -166,7 +167,7 @@ TEST_F(HudTest, EachModeShowsItsOwnCounter) {
 
 TEST_F(HudTest, TheGroundCoversTheScreenHoweverFarItScrolls) {
     Spar();
-    const Widget& ground = *Hud().BoundNode("m_BackGroundSprite")->GetWidget();
+    const Widget& ground = *Inspector::FieldOf(Hud(), "m_BackGroundSprite")->GetWidget();
     for (const float way : {-50'001.f, 0.f, 999'998.f}) {
         Hud().m_fBackgroundWidth = way;
         Party().m_fHitBgforce = 100;
@@ -204,7 +205,7 @@ TEST_F(HudTest, AnHPBarTrailsALossAndJumpsWithAHeal) {
     Hero().AddHP(150);
     Step(Frame);
     EXPECT_NEAR(ValueOf("MyHPBar.m_HPBarLerp"), Hero().m_CurHP / 1000, 0.001);
-    EXPECT_EQ(Hud().m_CurCharHPBar->BoundNode("m_MinHPPanel")->Alpha(), 0);
+    EXPECT_EQ(Inspector::FieldOf(*Hud().m_CurCharHPBar, "m_MinHPPanel")->Alpha(), 0);
 }
 
 TEST_F(HudTest, AMonstersHPComeInLayers) {
@@ -222,7 +223,7 @@ TEST_F(HudTest, AMonstersHPComeInLayers) {
         {45'000, 2'500, "", 0.25f, red},
         {8'000, 4'000, "", 0.5f, red},
     };
-    const auto& bar = *Main::m_MonsterHPBar->BoundNode("m_FrontHPBar")->Get<ProgressBar>();
+    const auto& bar = *Inspector::FieldOf(*Main::m_MonsterHPBar, "m_FrontHPBar")->Get<ProgressBar>();
     for (const auto& [maxHP, hp, layers, fill, color] : cases) {
         Enemy().SetMaxHP(maxHP);
         Main::m_MonsterHPBar->Init(*Tables().Find_PET_Table(1));

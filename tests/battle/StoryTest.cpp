@@ -2,6 +2,7 @@
 #include "battle/TalkWindowManager.h"
 #include "battle/TutorialManager.h"
 #include "core/FileIO.h"
+#include "playtest/Inspector.h"
 
 class StoryTest : public FightTest {
 protected:
@@ -11,7 +12,7 @@ protected:
     // As "side|name|speech|portrait".
     std::string Page() {
         const int side = IsShowing("TalkWindowManager.m_TalkWindowRightFace[1]") ? 1 : 0;
-        Node& node = *Story().BoundNode(Format("m_TalkWindowRightFace[{0}]", side));
+        Node& node = *Inspector::FieldOf(Story(), Format("m_TalkWindowRightFace[{0}]", side));
         const TalkWindowRightFace& face = *node.Get<TalkWindowRightFace>();
         const std::vector<Model*> portraits = node.GetAllBelow<Model>();
         return Format("{0}|{1}|{2}|{3}", side, face.m_CharName->Text(), face.m_Speech->Text(),

@@ -2,6 +2,7 @@
 #include "growth/items/BoxDraw.h"
 #include "growth/items/ItemInvenWindow.h"
 #include "growth/items/RefineWindow.h"
+#include "playtest/Inspector.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -94,7 +95,7 @@ TEST_F(Boxes, AngelBoxesKeepToTheirOwnPrizesAndListEachAngelByQuality) {
 TEST_F(Boxes, TheCountFollowsTheStockTheLimitAndTheSlider) {
     ShowBox(Item::DailyBox, 1500);
     EXPECT_EQ(ToOpen(), "1000");
-    Slider& slider = *Main::m_RefineWindow->BoundNode("m_KryptonCntSlider")->Get<Slider>();
+    Slider& slider = *Inspector::FieldOf(*Main::m_RefineWindow, "m_KryptonCntSlider")->Get<Slider>();
     for (const int step : {0, 1, 500, 998, 999}) {
         slider.SetValue(static_cast<float>(step) / 999);
         EXPECT_EQ(ToOpen(), ToText(step + 1));
@@ -158,8 +159,8 @@ TEST_F(Boxes, ItemsAndPrizesLeadToTheirWindows) {
     }
 
     const std::pair<int, std::string> prizes[] = {
-        {PrizeType::Jewels, "ItemInfoWindow"},   {PrizeType::Item, "ItemInfoWindow"},
-        {PrizeType::PetCard, "PetInfo2Window"},  {PrizeType::Weapon, "WeaponInfoWindow"},
+        {PrizeType::Jewels, "ItemInfoWindow"},  {PrizeType::Item, "ItemInfoWindow"},
+        {PrizeType::PetCard, "PetInfo2Window"}, {PrizeType::Weapon, "WeaponInfoWindow"},
         {PrizeType::Equip, "EquipInfoWindow"},
     };
     for (const auto& [type, window] : prizes) {

@@ -1,6 +1,7 @@
 #include "core/net/PHPServerLayer.h"
 #include "lobby/chat/ChatTab.h"
 #include "lobby/chat/ChatWindow.h"
+#include "playtest/Inspector.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -33,8 +34,9 @@ protected:
 
     static std::vector<std::string> Lines() {
         std::vector<std::string> lines;
-        for (const ClanChatLine* row : Main::m_NormalChatting_Window->m_MainPanel->GetAllBelow<ClanChatLine>()) {
-            if (row->GetNode().IsActive()) lines.push_back(row->BoundNode("m_MessageLabel")->Get<Label>()->PlainText());
+        for (ClanChatLine* row : Main::m_NormalChatting_Window->m_MainPanel->GetAllBelow<ClanChatLine>()) {
+            if (row->GetNode().IsActive())
+                lines.push_back(Inspector::FieldOf(*row, "m_MessageLabel")->Get<Label>()->PlainText());
         }
         return lines;
     }
@@ -90,7 +92,7 @@ TEST_F(Chat, TheClanTabNeedsAClan) {
     Tap("ChatWindow.ClickClanChat");
     EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(257));
     EXPECT_TRUE(IsShowing("NormalChatting_Window.m_MainPanel"));
-    EXPECT_TRUE(Main::m_ChatWindow->BoundNode("m_NormalChatToggle")->Get<Toggle>()->IsOn());
+    EXPECT_TRUE(Inspector::FieldOf(*Main::m_ChatWindow, "m_NormalChatToggle")->Get<Toggle>()->IsOn());
 }
 
 TEST_F(Chat, TheBanButtonAsksOnlyAboutAPlayersLine) {

@@ -1,5 +1,6 @@
 #include "lobby/clan/ClanWindow.h"
 #include "lobby/clan/Clan_MyClanInfo_Window.h"
+#include "playtest/Inspector.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -72,7 +73,8 @@ TEST_F(Clan, FoundingChecksTheJewelsAndTheNameAndIsSavedAtOnce) {
     }
     EXPECT_EQ(Create("[FF0000]Red"), ErrorList::GetErrorText(270));
     EXPECT_EQ(TakeNotice(), std::nullopt);
-    EXPECT_EQ(Main::m_Clan_MyClanInfo_Window->BoundNode("m_ClanNameLabel")->Get<Label>()->PlainText(), "[FF0000]Red");
+    EXPECT_EQ(Inspector::FieldOf(*Main::m_Clan_MyClanInfo_Window, "m_ClanNameLabel")->Get<Label>()->PlainText(),
+              "[FF0000]Red");
 
     Kill();
     Launch();

@@ -1,6 +1,7 @@
 #include "lobby/field/LobbyNPCManager.h"
 #include "lobby/field/LobbyPetManager.h"
 #include "lobby/field/UIJoystick.h"
+#include "playtest/Inspector.h"
 #include "support/OtherClient.h"
 #include "support/TestField.h"
 #include "ui/DisplayHelpers.h"
@@ -46,7 +47,8 @@ TEST_F(FieldTest, TheKeysWalkWithinTheWalkwayAndTheViewKeepsUp) {
     Do("key s 1");
     EXPECT_EQ(Me().Position().y, -154);
 
-    for (const auto& [area, start, end] : {std::array{LobbyArea::Town, 9490, 9518}, {LobbyArea::FirstAzit, 4490, 4518}}) {
+    for (const auto& [area, start, end] :
+         {std::array{LobbyArea::Town, 9490, 9518}, {LobbyArea::FirstAzit, 4490, 4518}}) {
         Lobby().SetLobbyStage(area);
         Me().PlaceAt({static_cast<float>(start), 0, 0});
         Do("key d 0.5");
@@ -123,9 +125,9 @@ TEST_F(FieldTest, RepliesBringMoveAndRemoveTheOtherPlayers) {
     EXPECT_EQ(Other().Position(), (Vec3{105, -20, 30})) << "less than a stride away on x is near enough";
     EXPECT_EQ(Other().m_Animator->State(), "chr4_run_0");
     EXPECT_EQ(Other().m_LobbyCharData.m_NickName, "Mira");
-    Node& bubble = *Other().BoundNode("m_ChatRoot");
+    Node& bubble = *Inspector::FieldOf(Other(), "m_ChatRoot");
     EXPECT_TRUE(bubble.IsActive());
-    EXPECT_EQ(Other().BoundNode("m_ChatLabel")->Get<Label>()->PlainText(), "[ff0000]Hello");
+    EXPECT_EQ(Inspector::FieldOf(Other(), "m_ChatLabel")->Get<Label>()->PlainText(), "[ff0000]Hello");
 
     Step(6.1);
     EXPECT_FALSE(bubble.IsActive());
@@ -190,7 +192,7 @@ TEST_F(FieldTest, ATownspersonOffersAFinishedQuestBeforeANewOne) {
     taken = {.m_NeedItems = {.m_Cnt = 2}, .NPCIndex = 0, .m_QuestState = QuestState::Taken, .m_CurQuestValue = 1};
     const auto offered = [&] {
         Step(0.5);
-        EXPECT_EQ(elder.BoundNode("m_QuestMarkObj")->IsActive(), elder.m_pCurQuest != nullptr);
+        EXPECT_EQ(Inspector::FieldOf(elder, "m_QuestMarkObj")->IsActive(), elder.m_pCurQuest != nullptr);
         return elder.m_pCurQuest;
     };
     EXPECT_EQ(offered(), nullptr);
@@ -199,7 +201,8 @@ TEST_F(FieldTest, ATownspersonOffersAFinishedQuestBeforeANewOne) {
     taken.m_CurQuestValue = 2;
     EXPECT_EQ(offered(), &taken);
 
-    for (const auto& [offset, left, right] : {std::tuple{417.f, false, false}, {418.f, true, false}, {-418.f, false, true}}) {
+    for (const auto& [offset, left, right] :
+         {std::tuple{417.f, false, false}, {418.f, true, false}, {-418.f, false, true}}) {
         Me().PlaceAt(elder.Position() + Vec3{offset, 0, 0});
         Step(1);
         EXPECT_EQ(IsShowing("LobbyWindow.m_LeftQMarkObj"), left) << offset;

@@ -3,6 +3,7 @@
 #include "lobby/hub/GiftBoxManager.h"
 #include "lobby/hub/LobbyWindow.h"
 #include "lobby/hub/MainMenuWindow.h"
+#include "playtest/Inspector.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -130,7 +131,9 @@ TEST_F(HubTest, APortraitIsPickedOnceItsLevelIsReachedAndIsKept) {
     listed[0]->m_UnLockLevel = 2;
     listed[1]->m_UnLockLevel = 1;
     const std::string picked = listed[1]->ImageFileName;
-    const auto shown = [] { return Main::m_LobbyWindow->BoundNode("m_CharSortOrderController")->Children().back()->Name(); };
+    const auto shown = [] {
+        return Inspector::FieldOf(*Main::m_LobbyWindow, "m_CharSortOrderController")->Children().back()->Name();
+    };
     ASSERT_NE(shown(), picked);
 
     Do("tap LobbyWindow.ClickLobbyChar\nstep 0.5\ntap LobbyCharListSlot.ClickBtn 0");

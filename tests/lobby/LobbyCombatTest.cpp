@@ -1,6 +1,7 @@
 #include "lobby/azit/AzitMapWindow.h"
 #include "lobby/field/RaidBossManager.h"
 #include "lobby/field/WorldBossManager.h"
+#include "playtest/Inspector.h"
 #include "support/TestField.h"
 
 using namespace TestField;
@@ -79,7 +80,7 @@ TEST_F(LobbyCombatTest, ARaidBossPaysByTheAllowanceAndReturnsAfterTenSeconds) {
         StandBeside(Boss(), 600);
         Step(0.5);
         EXPECT_EQ(Boss().m_CurBossHP, 1'000'000);
-        EXPECT_EQ(Boss().BoundNode("m_HPGauge")->Get<ProgressBar>()->Value(), 1);
+        EXPECT_EQ(Inspector::FieldOf(Boss(), "m_HPGauge")->Get<ProgressBar>()->Value(), 1);
     }
     EXPECT_EQ(TextOf("GiftBoxManager.m_RaidLeftBoxLabel"), "-1/500");
 }
@@ -92,9 +93,9 @@ TEST_F(LobbyCombatTest, BlowsComeByTheAttackSpeedAndCriticalOnesCountDouble) {
     };
     float distance = 100;
     for (const auto& [stats, damage] : {Case{"10.9,1000,4,0,0,0,1,1,", 80},
-                                       {"10,1000,0,0,0,0,1,1,", 40},
-                                       {"10,1000,0.001,0,0,0,1,1,", 40},
-                                       {"10,1000,1,0,0,17,1,1,", 40}}) {
+                                        {"10,1000,0,0,0,0,1,1,", 40},
+                                        {"10,1000,0.001,0,0,0,1,1,", 40},
+                                        {"10,1000,1,0,0,17,1,1,", 40}}) {
         Me().m_LobbyCharData.m_LobbyStatData.LoadStatDataState(stats);
         StandBeside(Boss(), ++distance);
         Boss().m_CurBossHP = 0;
@@ -125,7 +126,8 @@ TEST_F(LobbyCombatTest, ARaidBossKeepsItsWoundsFromOneRunToTheNext) {
     Main::m_RaidBossManager[1]->m_CurBossHP = INT32_MAX;
     Restart();
     EXPECT_EQ(Boss().m_CurBossHP, full - 7);
-    for (int boss : {0, 1}) EXPECT_EQ(Main::m_RaidBossManager[boss]->m_CurBossHP, Main::m_RaidBossManager[boss]->m_MaxHP);
+    for (int boss : {0, 1})
+        EXPECT_EQ(Main::m_RaidBossManager[boss]->m_CurBossHP, Main::m_RaidBossManager[boss]->m_MaxHP);
 }
 
 TEST_F(LobbyCombatTest, WhoFightsWhomInAHideout) {

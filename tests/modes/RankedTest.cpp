@@ -5,6 +5,7 @@
 #include "modes/ranked/LadderWindow.h"
 #include "modes/ranked/RankingRewardWindow.h"
 #include "modes/ranked/StageRankingWindow.h"
+#include "playtest/Inspector.h"
 #include "support/GameTest.h"
 
 using ErrorList::Message;
@@ -12,8 +13,8 @@ using testing::ElementsAre;
 
 namespace {
 
-int RowsOf(const RankingWindow& window) {
-    return window.BoundNode("m_SlotList")->Get<RowList>()->Count();
+int RowsOf(RankingWindow& window) {
+    return Inspector::FieldOf(window, "m_SlotList")->Get<RowList>()->Count();
 }
 
 // Records numbered from 1, in which {0} is that number.
@@ -42,11 +43,16 @@ LeagueWindow* Registered() {
 
 const Mode Modes[] = {
     {"PvP", 1, Registered<Main::m_PvPWindow>, &UserData::m_iPvPEndCoolTime, 5, 117, 137, 111, 14, 21},
-    {"Tournament2", 2, Registered<Main::m_Tournament2Window>, &UserData::m_iTournament2EndCoolTime, 6, 121, 138, 122, 17, 22},
-    {"Tournament3", 3, Registered<Main::m_Tournament3Window>, &UserData::m_iTournament3EndCoolTime, 7, 125, 140, 126, 18, 23},
-    {"Tournament4", 4, Registered<Main::m_Tournament4Window>, &UserData::m_iTournament4EndCoolTime, 8, 123, 139, 124, 19, 24},
-    {"InfinityDungeonRanking", 0, Registered<Main::m_InfinityDungeonRankingWindow>, &UserData::m_iTimeRankingEndCoolTime, 3, 116, 142, 113, 16, 19},
-    {"InfinityDungeon2Ranking", 0, Registered<Main::m_InfinityDungeon2RankingWindow>, &UserData::m_iInfinityRankingEndCoolTime, 4, 115, 141, 112, 15, 20},
+    {"Tournament2", 2, Registered<Main::m_Tournament2Window>, &UserData::m_iTournament2EndCoolTime, 6, 121, 138, 122,
+     17, 22},
+    {"Tournament3", 3, Registered<Main::m_Tournament3Window>, &UserData::m_iTournament3EndCoolTime, 7, 125, 140, 126,
+     18, 23},
+    {"Tournament4", 4, Registered<Main::m_Tournament4Window>, &UserData::m_iTournament4EndCoolTime, 8, 123, 139, 124,
+     19, 24},
+    {"InfinityDungeonRanking", 0, Registered<Main::m_InfinityDungeonRankingWindow>,
+     &UserData::m_iTimeRankingEndCoolTime, 3, 116, 142, 113, 16, 19},
+    {"InfinityDungeon2Ranking", 0, Registered<Main::m_InfinityDungeon2RankingWindow>,
+     &UserData::m_iInfinityRankingEndCoolTime, 4, 115, 141, 112, 15, 20},
 };
 
 class Ranked : public GameTest {
@@ -113,7 +119,8 @@ TEST_P(EveryRankedMode, LeadsFromTicketToRewardInBothLeagues) {
     quest = {.QuestType = m_Mode.quest, .m_NeedItems = {.m_Cnt = 9}, .m_QuestState = QuestState::Taken};
     const int tickets = Held(m_Mode.ticket);
 
-    for (const auto& [tab, box] : {std::pair{"Window.ClickNormal", m_Mode.normalBox}, {"Window.ClickEasy", m_Mode.easyBox}}) {
+    for (const auto& [tab, box] :
+         {std::pair{"Window.ClickNormal", m_Mode.normalBox}, {"Window.ClickEasy", m_Mode.easyBox}}) {
         SCOPED_TRACE(tab);
         const int boxes = Held(box);
         CoolTimeEnd() = 0;
@@ -133,7 +140,9 @@ TEST_P(EveryRankedMode, LeadsFromTicketToRewardInBothLeagues) {
 
         Tap("RankingRewardWindow.ClickCloseBtn");
         StepUntil([] { return Main::m_StageManager->m_StageState == STAGESTATE::NONE; });
-        if (m_Mode.fighters > 0) { EXPECT_FALSE(IsShowing(Own("WinWindow.m_MainPanel"))); }
+        if (m_Mode.fighters > 0) {
+            EXPECT_FALSE(IsShowing(Own("WinWindow.m_MainPanel")));
+        }
 
         Open(m_Mode.window());
         const std::string row = Own(m_Mode.fighters > 0 ? "RankingSlot" : "Slot");
@@ -171,7 +180,7 @@ TEST_F(Ranked, TheEasyLeagueIsClosedToAStrongCharacter) {
     Tap("Tournament2Window.ClickEasy");
     EXPECT_EQ(TakeNotice(), Message(297));
     EXPECT_EQ(TextOf("Tournament2Window.m_LeagueTextLabel"), Message(294));
-    EXPECT_TRUE(Main::m_Tournament2Window->BoundNode("m_LeagueTabs[0]")->Get<Toggle>()->IsOn());
+    EXPECT_TRUE(Inspector::FieldOf(*Main::m_Tournament2Window, "m_LeagueTabs[0]")->Get<Toggle>()->IsOn());
 
     User().m_AddMaxLevel[2] = 10;
     Tap("Tournament2Window.ClickEasy");
@@ -253,7 +262,8 @@ TEST_F(Ranked, EachRecordOfAnAcceptedWinPaysAndOnlyTheFirstIsShown) {
 }
 
 TEST(DungeonReward, FollowsTheRankAndIsLowestOutsideTheTable) {
-    const std::pair<int, int> rewards[] = {{0, 200}, {1, 200}, {2, 170}, {3, 120}, {10, 25}, {11, 5}, {500, 5}, {-1, 5}};
+    const std::pair<int, int> rewards[] = {{0, 200}, {1, 200}, {2, 170}, {3, 120},
+                                           {10, 25}, {11, 5},  {500, 5}, {-1, 5}};
     for (const auto& [rank, count] : rewards) EXPECT_EQ(GetRewardCnt(rank), count) << rank;
 }
 
