@@ -26,10 +26,6 @@ void SpreadLevels(const auto& inventory) {
 
 class GearTour : public Tour {
 protected:
-    void Weapons();
-    void Equipment();
-    void Angels();
-
     // From an open detail window to the end of an upgrade.
     void LookAtGrowth(const std::string& kind) {
         Look(kind + "-detail");
@@ -45,11 +41,7 @@ protected:
 
 }  // namespace
 
-TEST_F(GearTour, Weapons) {
-    InEveryLanguage([this] { Weapons(); });
-}
-
-void GearTour::Weapons() {
+TOUR_ON(GearTour, Weapons) {
     Main::m_WeaponInvenWindow->OpenWindow();
     Look("Weapon-none");
     Main::m_WeaponInvenWindow->CloseWindow();
@@ -83,11 +75,7 @@ void GearTour::Weapons() {
     Look("Weapon-info");
 }
 
-TEST_F(GearTour, Equipment) {
-    InEveryLanguage([this] { Equipment(); });
-}
-
-void GearTour::Equipment() {
+TOUR_ON(GearTour, Equipment) {
     StockUp(User());
     for (const EquipTable& row : Tables().m_EQP) User().CreateEquip(row.index);
     const std::array wildheart{16, 17, 18, 19, 20, 21, 22, 22, 23, 23};
@@ -118,11 +106,7 @@ void GearTour::Equipment() {
     }
 }
 
-TEST_F(GearTour, Angels) {
-    InEveryLanguage([this] { Angels(); });
-}
-
-void GearTour::Angels() {
+TOUR_ON(GearTour, Angels) {
     StockUp(User());
     for (const AngelTable& row : Tables().m_ANG) User().CreateAngel(row.index);
     SpreadLevels(User().m_AngelInven);
