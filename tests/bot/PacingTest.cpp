@@ -23,7 +23,7 @@ TEST_P(Pacing, ANewcomerReachesTheTenthFloorInAboutAnHour) {
     Bot bot(*driver);
 
     ASSERT_TRUE(bot.Climb(1, 5 * Minute));
-    EXPECT_EQ(bot.m_Clears.front().deaths, 0);
+    EXPECT_EQ(bot.m_LastClear.deaths, 0);
 
     ASSERT_TRUE(bot.Climb(9, 80 * Minute));
     EXPECT_GT(bot.Now(), 45 * Minute);

@@ -25,10 +25,12 @@ Bot::Bot(Driver& driver) : m_Hands(driver) {
     m_Hands.WaitFor(*Main::m_LoginWindow->m_MainPanel);
     m_Hands.Tap(Main::m_LoginWindow, "ClickStartBtn");
     m_Hands.Close(Main::m_OneDayGiftWindow);
+    m_FloorsCleared = Main::m_UserData->m_MaxClearStageIndex;
+    if (m_FloorsCleared == 0) m_Challenges = FirstChallenges();
 }
 
 bool Bot::Climb(int floors, double deadline) {
-    while (std::ssize(m_Clears) < floors) {
+    while (m_FloorsCleared < floors) {
         if (Now() > deadline) return false;
         Main::m_LobbyWindow->m_isVisible ? EnterFloor() : WatchFight();
     }
@@ -47,7 +49,7 @@ void Bot::EnterFloor() {
 
 void Bot::WatchFight() {
     const StageWindow* hud = Main::m_StageWindow;
-    if (Main::m_UserData->m_MaxClearStageIndex > std::ssize(m_Clears)) return NoteClear();
+    if (Main::m_UserData->m_MaxClearStageIndex > m_FloorsCleared) return NoteClear();
 
     if (Main::m_TalkWindowManager->m_isVisible) {
         m_Hands.Wait(PageReadingTime);
@@ -73,9 +75,9 @@ void Bot::WatchFight() {
 }
 
 void Bot::NoteClear() {
-    Clear clear{Now(), m_Deaths, CharacterLevel(0), 0, Main::m_StageManager->m_PlayTime};
-    for (const MyStat* hero : Main::m_MyStat) clear.attack += hero->m_CurAttackStr / PartySize;
-    m_Clears.push_back(clear);
+    ++m_FloorsCleared;
+    m_LastClear = {Now(), m_Deaths, CharacterLevel(0), 0, Main::m_StageManager->m_PlayTime};
+    for (const MyStat* hero : Main::m_MyStat) m_LastClear.attack += hero->m_CurAttackStr / PartySize;
     m_HasNewsForTown = true;
 }
 
@@ -100,7 +102,7 @@ void Bot::VisitTown() {
 
 void Bot::TryChallenges() {
     for (const Challenge& challenge : m_Challenges) {
-        if (std::ssize(m_Clears) < challenge.firstFloor || m_ChallengesWon.contains(challenge.name)) continue;
+        if (m_FloorsCleared < challenge.firstFloor || m_ChallengesWon.contains(challenge.name)) continue;
         if (challenge.attempt(m_Hands)) m_ChallengesWon[challenge.name] = Now();
     }
 }

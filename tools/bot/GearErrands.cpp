@@ -21,18 +21,27 @@ namespace {
 constexpr double HoldPerLevel = 0.15;
 constexpr std::array<int, EquipDeckSize> EquipSlotTypes{0, 1, 2, 3, 4, 5, 6, 6, 7, 7};
 
-// What the picker of a deck's slot offers, in its order.
+// By buff type, in half grades: attack is worth most, and gold and MP least.
+constexpr std::array<int, BuffType::Count> BuffWorth{4, 2, 1, 0, 2, 3, 0, 2};
+
+// What the picker of a deck's slot offers.
 Inventory<WeaponData> Offer(WeaponKind, int /*slot*/) {
-    auto weapons = Gear::Unplaced<WeaponKind>([](const WeaponData&) { return true; });
-    std::ranges::stable_sort(weapons, std::greater(), [](const auto& weapon) {
-        return std::pair(weapon->Row()->m_iGrade, weapon->Row()->m_iBuffType);
-    });
-    return weapons;
+    return Gear::Unplaced<WeaponKind>([](const WeaponData&) { return true; });
 }
 
 Inventory<EquipData> Offer(EquipKind, int slot) {
     return Gear::Unplaced<EquipKind>(
         [slot](const EquipData& piece) { return piece.Row()->m_iSlotType == EquipSlotTypes[slot]; });
+}
+
+// Each gives the row of the open picker that shows the offer's best. A weapon heads the tab of its type.
+int FindRow(Hands& hands, const WeaponData& best, int /*positionInOffer*/) {
+    hands.Tap(WeaponKind::Picker, Format("ClickRuneType{0}", best.Row()->m_iBuffType));
+    return 0;
+}
+
+int FindRow(Hands&, const EquipData&, int positionInOffer) {
+    return positionInOffer;
 }
 
 // A place counts the slots of all four decks.
@@ -41,12 +50,11 @@ class Outfitter {
 public:
     Outfitter(Hands& hands, std::string_view menuButton) : m_Hands(hands), m_MenuButton(menuButton) {}
 
-    // `dismantleButton` clears the inventory of the lowest grade.
-    void Tend(std::string_view dismantleButton) {
+    // The buttons clear the inventory of the grades up to `poorGrade`.
+    void Tend(int poorGrade, std::initializer_list<std::string_view> dismantleButtons) {
         for (const int place : PlacesFromTheWorst()) WearBest(place);
-        if (std::ssize(Gear::Unplaced<Kind>([](const auto& item) { return item.Row()->m_iGrade == 1; })) >= Clutter) {
-            Dismantle(dismantleButton);
-        }
+        const auto isPoor = [=](const auto& item) { return item.Row()->m_iGrade <= poorGrade && item.m_iCurExp == 0; };
+        if (std::ssize(Gear::Unplaced<Kind>(isPoor)) >= Clutter) Dismantle(dismantleButtons);
         for (const int place : PlacesFromTheWorst() | std::views::reverse) Improve(place);
         if (Kind::DeckWindow->m_isVisible) m_Hands.Close(Kind::DeckWindow);
     }
@@ -56,11 +64,9 @@ private:
     static constexpr int Clutter = 5;
 
     static ItemPtr WornAt(int place) { return Kind::Find(Kind::Deck()[place]); }
-    static int GradeOf(const ItemPtr& item) { return item ? item->Row()->m_iGrade : 0; }
 
-    // The grade decides, and within it attack goes first.
-    static std::pair<int, bool> WorthOf(const ItemPtr& item) {
-        return {GradeOf(item), item && item->Row()->m_iBuffType == BuffType::Attack};
+    static int WorthOf(const ItemPtr& item) {
+        return item ? 2 * item->Row()->m_iGrade + BuffWorth.at(item->Row()->m_iBuffType) : 0;
     }
 
     // Equal places take turns among the heroes, so that all four are armed alike.
@@ -86,27 +92,27 @@ private:
 
     void WearBest(int place) {
         const auto offer = [place] { return Offer(Kind(), place % Kind::DeckSize); };
-        if (std::ranges::none_of(offer(), [&](const ItemPtr& item) { return GradeOf(item) > GradeOf(WornAt(place)); })) {
-            return;
-        }
+        const int worn = WorthOf(WornAt(place));
+        if (std::ranges::none_of(offer(), [worn](const ItemPtr& item) { return WorthOf(item) > worn; })) return;
         if (WornAt(place)) {
             TapPlace(place);
             m_Hands.Tap(Kind::DetailWindow, "ClickChangeBtn");
         }
         TapPlace(place);
         const auto items = offer();
-        const auto row = std::ranges::max_element(items, {}, GradeOf) - items.begin();
+        const auto best = std::ranges::max_element(items, {}, WorthOf);
+        const int row = FindRow(m_Hands, **best, best - items.begin());
         m_Hands.Tap(RowsOf<InvenSlot<Kind>>(Kind::Picker).at(row), "ClickBtn");
     }
 
-    void Dismantle(std::string_view button) {
+    void Dismantle(std::initializer_list<std::string_view> buttons) {
         OpenDecks();
         m_Hands.Tap(Kind::DeckWindow, "ClickInvenBtn");
-        m_Hands.Tap(Kind::InventoryWindow, button);
+        for (const std::string_view button : buttons) m_Hands.Tap(Kind::InventoryWindow, button);
         m_Hands.Close(Kind::InventoryWindow);
     }
 
-    // Enchants only what can be paid for up to its cap, and upgrades only what adds to the attack.
+    // Enchants only what can be paid for up to its cap, and upgrades only what adds attack or HP.
     void Improve(int place) {
         const ItemPtr item = WornAt(place);
         while (item) {
@@ -129,7 +135,8 @@ private:
 
     static bool IsWorthUpgrading(const typename Kind::Owned& item, int cap) {
         constexpr int MostUpgrades = 2;
-        return item.Row()->m_iBuffType == BuffType::Attack && item.m_iCurUpGrade < MostUpgrades &&
+        const int buff = item.Row()->m_iBuffType;
+        return (buff == BuffType::Attack || buff == BuffType::HP) && item.m_iCurUpGrade < MostUpgrades &&
                cap < Kind::AbsoluteCap(*item.Row()) && Gear::Held(Kind::Stone) >= Gear::UpgradeCost(item);
     }
 
@@ -140,9 +147,9 @@ private:
 }  // namespace
 
 void Errands::TendWeapons(Hands& hands) {
-    Outfitter<WeaponKind>(hands, "ClickWeaponBtn").Tend("ClickDestroyAll");
+    Outfitter<WeaponKind>(hands, "ClickWeaponBtn").Tend(2, {"ClickDestroyAll", "ClickDestroyAll2"});
 }
 
 void Errands::TendEquipment(Hands& hands) {
-    Outfitter<EquipKind>(hands, "ClickEquipBtn").Tend("ClickDestroyAllCron");
+    Outfitter<EquipKind>(hands, "ClickEquipBtn").Tend(3, {"ClickDestroyAllCron", "ClickDestroyAllMati"});
 }
