@@ -1,6 +1,8 @@
 #include "battle/FightTest.h"
 #include "battle/effects/DamageTextManager.h"
 #include "battle/effects/DropItemManager.h"
+#include "battle/effects/EffectPack.h"
+#include "battle/effects/EnchantUpValueTextManager.h"
 #include "battle/effects/RewardTextManager.h"
 #include "playtest/Inspector.h"
 
@@ -116,4 +118,53 @@ TEST_F(FeedbackTest, RewardLinesStackAndStartAtTheBottomWhenReused) {
     EXPECT_THAT(heightsAfter({5, 0, 6, -1, 7}), ElementsAre(80, 40, 0));
     Step(1.4);
     EXPECT_THAT(heightsAfter({8}), ElementsAre(0));
+}
+
+TEST_F(FeedbackTest, QuickLevelUpsShowTheLastThreeGainsClearOfEachOther) {
+    EnchantUpValueTextManager& gains = *Main::m_EnchantUpValueTextManager;
+    for (const int count : {5, 3}) {
+        for (int line = 0; line < count; ++line) {
+            gains.AddText("ATK +1");
+            Step(0.1);
+        }
+        Step(2);
+        std::vector<float> heights;
+        for (EnchantUpValueText* line : gains.Members()) {
+            const Node& text = *Inspector::FieldOf(*line, "m_MainPanel");
+            if (line->m_Enable && text.IsActive()) heights.push_back(line->GetNode().Position().y + text.Position().y);
+        }
+        EXPECT_THAT(heights, ElementsAre(138, 102, 66)) << count;
+        Step(1.6);
+    }
+}
+
+TEST_F(FeedbackTest, AnEffectPackRestartsAndStopsItsEffectsByName) {
+    Enter(StageType::Normal);
+    EffectPack& pack = *Main::m_EffectPack;
+    const auto shown = [&pack] {
+        std::vector<std::string> names;
+        for (const auto& effect : pack.GetNode().Children()) {
+            if (effect->IsActive()) names.emplace_back(effect->Name());
+        }
+        return names;
+    };
+    for (const std::string_view name : {"", "unknown", "skill0_cast", "skill1_hit"}) pack.PlayEffect(name);
+    EXPECT_THAT(shown(), ElementsAre("skill0_cast", "skill1_hit"));
+    pack.StopEffect("skill0_cast");
+    EXPECT_THAT(shown(), ElementsAre("skill1_hit"));
+
+    struct StartCounter : Behaviour {
+        void OnEnable() override { ++count; }
+        int count = 0;
+    };
+    Node& burst = *pack.GetNode().FindChild("skill1_hit");
+    StartCounter& starts = burst.Add<StartCounter>();
+    burst.Wake();
+    starts.count = 0;
+    pack.PlayEffect("skill1_hit");
+    EXPECT_EQ(starts.count, 1);
+
+    Leave();
+    Enter(StageType::Normal);
+    EXPECT_THAT(shown(), testing::IsEmpty()) << "nothing of the last fight plays again";
 }

@@ -236,6 +236,7 @@ TEST_F(HudTest, AMonstersHPComeInLayers) {
 }
 
 TEST_F(HudTest, BattlePointsRegenerateUnlessThereAreExactlyFive) {
+    EXPECT_TRUE(IsShowing("BPBar.m_BPGauge")) << "even before the first point";
     const struct {
         int held, secondsAway, expected;
     } cases[] = {{4, 3000, 14}, {5, 3000, 5}, {6, 400, 7}, {0, 290, 0}, {20, 9000, 25}};
@@ -244,6 +245,7 @@ TEST_F(HudTest, BattlePointsRegenerateUnlessThereAreExactlyFive) {
         User().m_LastGetBPTime = Main::m_ServerTime - secondsAway;
         Step(3);
         EXPECT_EQ(User().m_CurBP, expected) << held;
+        EXPECT_NEAR(ValueOf("BPBar.m_BPGauge"), held == 5 ? 1 : (secondsAway % 300 + 2.5) / 300, 0.005) << held;
     }
 }
 
@@ -260,4 +262,6 @@ TEST_F(HudTest, OneBubbleAtATime) {
     EXPECT_FALSE(IsShowing("CharTalkWindow.m_TalkRoot"));
     Main::m_CharTalkWindow->ShowSpecialTalk(Text::FirstVictoryTalk);
     EXPECT_EQ(TextOf("CharTalkWindow.m_TalkText"), ErrorList::GetErrorText(Text::FirstVictoryTalk));
+    Leave();
+    EXPECT_FALSE(IsShowing("CharTalkWindow.m_TalkRoot")) << "it does not follow the player into town";
 }

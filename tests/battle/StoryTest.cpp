@@ -45,6 +45,22 @@ TEST_F(StoryTest, TheOpenerChoosesTheBackgroundAndCannotBeInterrupted) {
     EXPECT_EQ(Page(), "1||Silence|");
 }
 
+TEST_F(StoryTest, AnimationsStayUntilTheEndAndTheIdleKeysChangeNothing) {
+    const auto animations = [] { return Inspector::FieldOf(Story(), "m_AnimationRoot")->GetAllBelow<Model>().size(); };
+    Story().OpenWindow({"loadanifile=effect/shine", "setaniname=idle", "mustNeedAction=swap^3", "SetMask=a",
+                        "SetPieceType=b", "charstate=2", " charindex= 3 ", "speech=One", "speech=", "speech=Three",
+                        "loadanifile=effect/stun", "speech=Four"},
+                       1);
+    EXPECT_EQ(Page(), "1|Vesper|One|portrait/vesper");
+    for (const auto& [count, hasSpeech] : {std::pair{1, true}, {1, false}, {1, true}, {2, true}}) {
+        EXPECT_EQ(animations(), count);
+        EXPECT_EQ(IsShowing("TalkWindowManager.m_TalkBoxFrameObj"), hasSpeech);
+        TurnPage();
+    }
+    Step(Frame);
+    EXPECT_EQ(animations(), 0);
+}
+
 TEST_F(StoryTest, AFaultyScriptStillEnds) {
     int warnings = 0;
     const auto listening = Log::Subscribe([&](Log::Level level, auto) { warnings += level == Log::Level::Warning; });

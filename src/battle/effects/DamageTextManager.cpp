@@ -32,7 +32,7 @@ void DamageText::initialize(int _Number, bool _isCri) {
     m_CriImgObj->SetX(static_cast<float>(digits.size() - 1) * PlaceWidth / 2);
     m_CriImgObj->SetActive(_isCri);
     Jump(_isCri);
-    Invoke(LifeTime, [this] { Disable(); });
+    Invoke(LifeTime, [this] { disapear(); });
 }
 
 void DamageText::Jump(bool isCritical) {

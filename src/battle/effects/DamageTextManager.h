@@ -12,6 +12,7 @@ public:
 
 private:
     void Jump(bool isCritical);
+    void disapear() { Disable(); }
 
     Node* m_Body = nullptr;
     std::array<Sprite*, 6> m_NumPlaces{};
@@ -20,5 +21,8 @@ private:
 
 class DamageTextManager : public Pool<DamageText> {
 public:
-    void AddDamageText(int _Damage, bool _isCritical) { TakeFree().initialize(_Damage, _isCritical); }
+    void AddDamageText(int _Damage, bool _isCritical) { GetEmptyDamageText().initialize(_Damage, _isCritical); }
+
+private:
+    DamageText& GetEmptyDamageText() { return TakeFree(); }
 };

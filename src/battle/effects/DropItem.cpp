@@ -129,16 +129,35 @@ void DropItem::Fall() {
 
 void DropItem::Fly() {
     m_CoinMove = true;
-    const Vec2 from = MoveRootObj->WorldPosition();
-    const Vec2 to = Main::m_DropItemManager->TargetOf(m_DropItemType);
-    const auto move = [this, from, to](float way) { MoveRootObj->SetWorldPosition(Lerp(from, to, way)); };
-    TweenValue(GetNode(), 0, 1, FlightTime, move).With(Ease::InQuart).Then([this] { Arrive(); });
+    switch (m_DropItemType) {
+        case DropItemType::Point: return MovePoint();
+        case DropItemType::Item: return MoveItem();
+        case DropItemType::Card: return MoveCard();
+        case DropItemType::Weapon: return MoveWeapon();
+        case DropItemType::BP: return MoveBP();
+        case DropItemType::QuestItem: return MoveQuestItem();
+    }
 }
 
-void DropItem::Arrive() {
-    Disable();
-    if (m_DropItemType == DropItemType::Point && m_Value == 0) return;
+void DropItem::FlyTo(DropItemType target, void (DropItem::*arrive)()) {
+    const Vec2 from = MoveRootObj->WorldPosition();
+    const Vec2 to = Main::m_DropItemManager->TargetOf(target);
+    const auto move = [this, from, to](float way) { MoveRootObj->SetWorldPosition(Lerp(from, to, way)); };
+    TweenValue(GetNode(), 0, 1, FlightTime, move).With(Ease::InQuart).Then([this, arrive] { (this->*arrive)(); });
+}
+
+void DropItem::MovePointEnd() {
+    if (m_Value == 0) return Disable();
+    Main::m_UserData->AddPoint(m_Value);
+    Collect();
+}
+
+void DropItem::MoveBPEnd() {
+    Main::m_UserData->AddBattlePoint(1);
+    Collect();
+}
+
+void DropItem::Collect() {
     Main::m_SFXManager->PlaySound("Collect star 3");
-    if (m_DropItemType == DropItemType::Point) Main::m_UserData->AddPoint(m_Value);
-    if (m_DropItemType == DropItemType::BP) Main::m_UserData->AddBattlePoint(1);
+    Disable();
 }

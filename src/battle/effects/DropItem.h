@@ -26,8 +26,22 @@ private:
     void Reset();
     void ShowVisual();
     void Fall();
+
     void Fly();
-    void Arrive();
+    void FlyTo(DropItemType target, void (DropItem::*arrive)());
+    void MovePoint() { FlyTo(DropItemType::Point, &DropItem::MovePointEnd); }
+    void MoveItem() { FlyTo(DropItemType::Item, &DropItem::MoveItemEnd); }
+    void MoveCard() { FlyTo(DropItemType::Card, &DropItem::MoveCardEnd); }
+    void MoveWeapon() { FlyTo(DropItemType::Weapon, &DropItem::MoveWeaponEnd); }
+    void MoveBP() { FlyTo(DropItemType::BP, &DropItem::MoveBPEnd); }
+    void MoveQuestItem() { FlyTo(DropItemType::QuestItem, &DropItem::MoveItemEnd); }
+
+    void MovePointEnd();
+    void MoveItemEnd() { Collect(); }
+    void MoveCardEnd() { Collect(); }
+    void MoveWeaponEnd() { Collect(); }
+    void MoveBPEnd();
+    void Collect();
 
     DropItemType m_DropItemType = DropItemType::Point;
     int m_Value = 0;

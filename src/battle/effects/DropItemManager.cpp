@@ -15,6 +15,7 @@ void DropItemManager::Describe(Schema<DropItemManager>& schema) {
 }
 
 void DropItemManager::CreateDropItem(DropItemType _DropItemType, int _Value) {
+    if (_DropItemType < DropItemType::Point || _DropItemType > DropItemType::QuestItem) return;
     if (_DropItemType != DropItemType::Point) return Spawn(_DropItemType, _Value);
     const int size = CoinSize(_Value);
     for (int i = 0; i < _Value / size; ++i) Spawn(DropItemType::Point, size);
@@ -22,7 +23,7 @@ void DropItemManager::CreateDropItem(DropItemType _DropItemType, int _Value) {
 }
 
 void DropItemManager::Spawn(DropItemType type, int value) {
-    TakeFree().SetDropItem(type, value, m_ShowRoot->WorldPosition());
+    GetEmptyDropItem().SetDropItem(type, value, m_ShowRoot->WorldPosition());
 }
 
 Vec2 DropItemManager::TargetOf(DropItemType type) const {

@@ -13,6 +13,7 @@ public:
     Vec2 TargetOf(DropItemType type) const;
 
 private:
+    DropItem& GetEmptyDropItem() { return TakeFree(); }
     void Spawn(DropItemType type, int value);
 
     Node* m_BagRoot = nullptr;

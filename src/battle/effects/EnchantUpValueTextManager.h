@@ -4,19 +4,19 @@
 
 class EnchantUpValueText : public FadingLine {
 public:
-    void initialize(std::string_view _strMessage) {
-        Show(_strMessage, {}, ShowTime);
-        TweenY(GetNode(), Rise, RiseTime).With(Ease::OutQuart);
-    }
+    void initialize(std::string_view _strMessage);
+    // Moves its text up by a line for a newer one. Only the last few stay in sight.
+    void MakeRoom();
 
 private:
-    static constexpr float Rise = 66;
-    static constexpr float RiseTime = 2;
-    static constexpr float ShowTime = 3;
+    int m_NewerLines = 0;
 };
 
 // What a level-up has brought, as a rising line.
 class EnchantUpValueTextManager : public Pool<EnchantUpValueText> {
 public:
-    void AddText(std::string_view _strMessage) { TakeFree().initialize(_strMessage); }
+    void AddText(std::string_view _strMessage);
+
+private:
+    EnchantUpValueText& GetEmptyRewardText() { return TakeFree(); }
 };

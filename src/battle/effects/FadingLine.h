@@ -17,6 +17,8 @@ protected:
         Invoke(seconds, [this] { disapear(); });
     }
 
+    Node* m_MainPanel = nullptr;
+
 private:
     static constexpr float FadeTime = 0.5f;
 
@@ -24,6 +26,5 @@ private:
         TweenAlpha(*m_MainPanel, 1, 0, FadeTime).Then([this] { Disable(); });
     }
 
-    Node* m_MainPanel = nullptr;
     Label* m_MessageLabel = nullptr;
 };

@@ -26,7 +26,7 @@ void RewardTextManager::AddPoint(int _AddPointCnt) {
 
 void RewardTextManager::AddRewardText(std::string_view _strMessage) {
     UpYPreLine();
-    TakeFree().initialize(_strMessage);
+    GetEmptyRewardText().initialize(_strMessage);
 }
 
 void RewardTextManager::UpYPreLine() {

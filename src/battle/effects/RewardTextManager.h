@@ -19,5 +19,6 @@ public:
     void AddRewardText(std::string_view _strMessage);
 
 private:
+    RewardText& GetEmptyRewardText() { return TakeFree(); }
     void UpYPreLine();
 };

@@ -1,3 +1,5 @@
+// The part of StageWindow that plays and levels up by itself.
+
 #include <ranges>
 
 #include "battle/MyStat.h"
@@ -16,13 +18,18 @@ namespace {
 
 int LeastExperiencedSlot() {
     const auto& exp = Main::m_UserData->m_CurExp;
-    return static_cast<int>(std::ranges::min_element(exp) - exp.begin());
+    const auto least = std::ranges::min_element(exp, {}, [](int64_t points) { return static_cast<float>(points); });
+    return static_cast<int>(least - exp.begin());
 }
 
 // The worth of a character's ready skills, plus its HP as a percentage.
 float AutoPlayScore(int slot) {
     const MyStat& stat = *Main::m_MyStat[slot];
     return Main::m_MyStageSkillManager->PickPointOf(slot) + stat.m_CurHP / stat.m_MaxHP * 100;
+}
+
+bool ListCharSort(const CharPointSort& a, const CharPointSort& b) {
+    return a.m_CharPoint > b.m_CharPoint;
 }
 
 }  // namespace
@@ -42,8 +49,11 @@ void StageWindow::AutoLevelUp() {
 void StageWindow::AutoPlay_ChangeChar() {
     if (!m_isAutoPlay || Main::m_StageManager->m_isPvPStage) return;
     if (!Elapses(m_AutoPlayUpdateTime, CharChoicePeriod)) return;
+    std::array<CharPointSort, PartySize> scores;
+    for (int slot = 0; slot < PartySize; ++slot) scores[slot] = {slot, AutoPlayScore(slot)};
     // Of equal scores, the lowest slot wins.
-    const int best = std::ranges::max(std::views::iota(0, PartySize), {}, AutoPlayScore);
+    std::ranges::stable_sort(scores, ListCharSort);
+    const int best = scores.front().m_CharIndex;
     if (best != Main::m_MyCharManager->m_CurSlotIndex) m_StageCharSlot[best]->ClickCharBtn();
 }
 

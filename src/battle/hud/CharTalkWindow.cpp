@@ -1,6 +1,7 @@
 #include "battle/hud/CharTalkWindow.h"
 
 #include "battle/StageManager.h"
+#include "battle/hud/StageWindow.h"
 #include "core/Game.h"
 
 namespace {
@@ -18,6 +19,7 @@ void CharTalkWindow::Describe(Schema<CharTalkWindow>& schema) {
 }
 
 void CharTalkWindow::Update() {
+    if (!Main::m_StageWindow->m_isVisible) return m_TalkRoot->SetActive(false);
     m_fTalkUpdateTime -= Time::Delta();
     if (m_fTalkUpdateTime > 0 || m_isShow) return;
     m_fTalkUpdateTime = static_cast<float>(Random::Between(ShortestSilence, LongestSilence));

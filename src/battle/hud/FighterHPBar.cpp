@@ -30,17 +30,25 @@ void FighterHPBar::UpdateHPBar() {
 
     const auto hp = static_cast<float>(CurHP());
     const float change = hp - std::exchange(m_LastHP, hp);
-    if (change > 0) ShowChange(m_AddHPLabel, m_AddHPPanel, Format("+{0}", ToInt64(change)));
-    if (change < 0) ShowChange(m_MinHPLabel, m_MinHPPanel, ToText(ToInt64(change)));
+    if (change > 0) ShowChange(m_AddHPLabel, m_AddHPPanel, Format("+{0}", ToInt64(change)), &FighterHPBar::HideAddHP);
+    if (change < 0) ShowChange(m_MinHPLabel, m_MinHPPanel, ToText(ToInt64(change)), &FighterHPBar::HideMinHP);
 }
 
-void FighterHPBar::ShowChange(Label* label, Node* panel, std::string_view text) {
+void FighterHPBar::ShowChange(Label* label, Node* panel, std::string_view text, void (FighterHPBar::*hide)()) {
     if (!label || !panel) return;
     label->SetText(text);
     label->GetNode().SetY(0);
     TweenY(label->GetNode(), ChangeRise, ChangeRiseTime);
     TweenAlpha(*panel, 0, 1, ChangeRiseTime);
-    Invoke(ChangeShowTime, [panel] { TweenAlpha(*panel, 1, 0, ChangeFadeTime); });
+    Invoke(ChangeShowTime, [this, hide] { (this->*hide)(); });
+}
+
+void FighterHPBar::HideAddHP() {
+    TweenAlpha(*m_AddHPPanel, 1, 0, ChangeFadeTime);
+}
+
+void FighterHPBar::HideMinHP() {
+    TweenAlpha(*m_MinHPPanel, 1, 0, ChangeFadeTime);
 }
 
 void FighterHPBar::Update() {

@@ -26,7 +26,9 @@ protected:
     static void Trail(ProgressBar& trail, float value);
 
 private:
-    void ShowChange(Label* label, Node* panel, std::string_view text);
+    void ShowChange(Label* label, Node* panel, std::string_view text, void (FighterHPBar::*hide)());
+    void HideAddHP();
+    void HideMinHP();
 
     float m_LastHP = 0;
 

@@ -41,6 +41,11 @@ std::optional<std::string> BossTitle(StageType type) {
 void MonsterHPBar::Describe(Schema<MonsterHPBar>& schema) {
     schema.FIELD(m_FrontHPBar).FIELD(m_FrontHPBarLerp).FIELD(m_BackHPBarSprite).FIELD(m_LeftHPLabel);
     schema.FIELD(m_LeftHPBarCntLabel).FIELD(m_ElementSprite);
+    // A bar is its own sprite.
+    schema.Field(
+        "m_FrontHPBarSprite", [](auto& self) -> auto& { return self.m_FrontHPBar; });
+    schema.Field(
+        "m_FrontHPLerpBarSprite", [](auto& self) -> auto& { return self.m_FrontHPBarLerp; });
 }
 
 void MonsterHPBar::Reset() {

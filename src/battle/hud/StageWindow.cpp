@@ -5,8 +5,6 @@
 #include "battle/StageRows.h"
 #include "battle/actors/MonsterCharManager.h"
 #include "battle/actors/MyCharManager.h"
-#include "battle/hud/EnemyCharHPBar.h"
-#include "battle/hud/MonsterHPBar.h"
 #include "battle/hud/MyHPBar.h"
 #include "battle/hud/StageBar.h"
 #include "battle/hud/StageCharSlot.h"
@@ -91,8 +89,6 @@ void StageWindow::ClickChangeEnemyCharBtn(int _CharIndex) {
 
 void StageWindow::ClickBossSpawnBtn() {
     m_NormalBossBtnObj->SetActive(false);
-    Main::m_MonsterHPBar->SetActive(false);
-    Main::m_EnemyHPBar->SetActive(false);
     Main::m_StageManager->SetStageType(StageType::Normal_Boss);
     Main::m_StageManager->SetState(STAGESTATE::SPAWN_NBOSS);
 }

@@ -13,7 +13,7 @@ constexpr float DecisionTime = 5;
 }  // namespace
 
 void FloorDefeatWindow::Describe(Schema<FloorDefeatWindow>& schema) {
-    schema.FIELD(m_MainPanel).HANDLER(OpenWindow).HANDLER(ClickEnd);
+    schema.FIELD(m_MainPanel).FIELD(m_DieingMessageLabel).HANDLER(OpenWindow).HANDLER(ClickEnd);
 }
 
 void FloorDefeatWindow::OpenWindow() {

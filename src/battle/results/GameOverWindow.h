@@ -13,6 +13,9 @@ public:
 
     bool m_isVisible = false;
     Node* m_MainPanel = nullptr;
+
+private:
+    Label* m_DieingMessageLabel = nullptr;
 };
 
 // Offers a paid continue for a few seconds.

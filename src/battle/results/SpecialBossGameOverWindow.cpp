@@ -4,7 +4,7 @@
 #include "core/Game.h"
 
 void SpecialBossGameOverWindow::Describe(Schema<SpecialBossGameOverWindow>& schema) {
-    schema.FIELD(m_MainPanel).HANDLER(ClickEnd);
+    schema.FIELD(m_MainPanel).FIELD(m_DieingMessageLabel).HANDLER(ClickEnd);
 }
 
 void SpecialBossGameOverWindow::OpenWindow() {

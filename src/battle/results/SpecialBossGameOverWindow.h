@@ -13,4 +13,7 @@ public:
 
     bool m_isVisible = false;
     Node* m_MainPanel = nullptr;
+
+private:
+    Label* m_DieingMessageLabel = nullptr;
 };
