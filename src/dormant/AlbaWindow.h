@@ -26,6 +26,7 @@ private:
     void UpdateItemList();
 
     RowList* m_SlotList = nullptr;
+    Label* m_AlbaCntLabel = nullptr;
 };
 
 // The popup of a job in progress. The client knows of no job, so nothing fills it and its button does nothing.
@@ -39,4 +40,16 @@ public:
 
     bool m_isVisible = false;
     Node* m_MainPanel = nullptr;
+
+private:
+    Node* m_AlbaAniImageRoot = nullptr;
+    Sprite* m_BoyImageSprite = nullptr;
+    Slider* m_BoyLovePointSlider = nullptr;
+    Node* m_BoyNameLabel = nullptr;
+    Label* m_AlbaTimeLabel = nullptr;
+    Label* m_RewardJewelLabel = nullptr;
+    Node* m_BoyTalkLabel = nullptr;
+    Node* m_EndAlbaBtnObj = nullptr;
+    Label* m_AlbaLeftTimeLabel = nullptr;
+    Label* m_RewardJewelLabel2 = nullptr;
 };

@@ -22,8 +22,8 @@ std::string LocalTimeText() {
 }  // namespace
 
 void CaptureWindow::Describe(Schema<CaptureWindow>& schema) {
-    schema.OPTIONAL_FIELD(m_MainPanel).HANDLER(InitGUI).HANDLER(OpenWindow).HANDLER(CloseWindow);
-    schema.HANDLER(ClickSaveBtn).HANDLER(ClickShareBtn);
+    schema.OPTIONAL_FIELD(m_MainPanel).OPTIONAL_FIELD(_uitextureScreenshot);
+    schema.HANDLER(InitGUI).HANDLER(OpenWindow).HANDLER(CloseWindow).HANDLER(ClickSaveBtn).HANDLER(ClickShareBtn);
 }
 
 void CaptureWindow::InitGUI() {

@@ -13,6 +13,7 @@ constexpr int NoEntries = 106;
 
 void ContestSlot::Describe(Schema<ContestSlot>& schema) {
     schema.FIELD(m_UserNameLabel);
+    ListIdleHandler(schema, "ClickVote");
 }
 
 void ContestSlot::SetData(const DeckInfo& entry) {

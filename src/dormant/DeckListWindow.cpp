@@ -5,12 +5,14 @@
 #include "dormant/Wiring.h"
 
 void DeckListWindow::Describe(Schema<DeckListWindow>& schema) {
-    schema.OPTIONAL_FIELD(m_MainPanel).HANDLER(InitGUI).HANDLER(OpenWindow).HANDLER(CloseWindow);
+    schema.OPTIONAL_FIELD(m_MainPanel).OPTIONAL_FIELD(m_DeckCntLabel).OPTIONAL_FIELD(m_SlotList);
+    schema.HANDLER(InitGUI).HANDLER(OpenWindow).HANDLER(CloseWindow);
 }
 
 void DeckListWindow::InitGUI() {
     if (m_MainPanel) return;
     Wire(m_MainPanel, 1300);
+    Wire(m_DeckCntLabel, 1301);
     Wire(m_SlotList, 1306);
     IDManager::SetButtonEvent(1302, *this, "CloseWindow");
 }

@@ -23,6 +23,7 @@ public:
     Node* m_MainPanel = nullptr;
 
 private:
+    Label* m_DeckCntLabel = nullptr;
     RowList* m_SlotList = nullptr;
 };
 

@@ -18,6 +18,12 @@ constexpr int FirstCategory = 1;
 constexpr std::array<float, 13> SetEffectHeights{0, -158, -24, 32, 130, 179, 284, 327, 327, 399, 0, 0, 0};
 constexpr float SetEffectX = 5.68f;
 
+// By widget number. Button 722 is not even bound.
+constexpr std::pair<int, std::string_view> IdleButtons[] = {
+    {720, "ClickDeckBtn"},          {721, "ClickSaveBtn"},    {723, "ClickContestRankingBtn"},
+    {724, "ClickUploadContestBtn"}, {727, "ClickShowAdsBtn"}, {728, "ClickShopBtn"},
+    {729, "ClickAlbaBtn"},          {730, "ClickDateBtn"},    {732, "ClickHelpBtn"}};
+
 int DefaultChoice(size_t category) {
     return category == 0 ? 0 : DeckInfo::NothingChosen;
 }
@@ -28,17 +34,21 @@ void SelectCharWindow::Describe(Schema<SelectCharWindow>& schema) {
     schema.OPTIONAL_FIELD(m_MainPanel).OPTIONAL_FIELD(m_SlotList).OPTIONAL_FIELD(m_SlotList2).OPTIONAL_FIELD(m_UIRoot);
     schema.OPTIONAL_FIELD(m_RealTimeLabel).OPTIONAL_FIELD(m_SetEffectObj).OPTIONAL_FIELD(m_BottomPanel);
     schema.OPTIONAL_FIELD(m_EatBtnObj).OPTIONAL_FIELD(m_ClearShowPanel).OPTIONAL_FIELD(m_ScreenShotShowRoot);
+    schema.OPTIONAL_FIELD(m_SuccessEffectObj).OPTIONAL_FIELD(m_EatMaskRoot);
+    schema.OPTIONAL_FIELD(m_AdsBtnRoot).OPTIONAL_FIELD(m_LeftTimeLabel);
     schema.HANDLER(InitGUI).HANDLER(OpenWindow).HANDLER(CloseWindow).HANDLER(ClickReset).HANDLER(ClickNextBtn);
     schema.HANDLER(ClickEat).HANDLER(ClickCaptureBtn).HANDLER(ClickOptionBtn);
+    for (const auto& [id, handler] : IdleButtons) ListIdleHandler(schema, handler);
 }
 
-// The screen's other buttons, 720 to 732, have no behaviour.
 void SelectCharWindow::InitGUI() {
     if (m_MainPanel) return;
     Wire(m_MainPanel, 700);
     Wire(m_SlotList, 701);
     Wire(m_SlotList2, 710);
     Wire(m_UIRoot, 726);
+    Wire(m_AdsBtnRoot, 727);
+    Wire(m_LeftTimeLabel, 731);
     Wire(m_RealTimeLabel, 734);
     Wire(m_SetEffectObj, 735);
     Wire(m_SuccessEffectObj, 736);
@@ -51,6 +61,7 @@ void SelectCharWindow::InitGUI() {
     IDManager::SetButtonEvent(733, *this, "ClickOptionBtn");
     IDManager::SetButtonEvent(737, *this, "ClickReset");
     IDManager::SetButtonEvent(738, *this, "ClickNextBtn");
+    for (const auto& [id, handler] : IdleButtons) IDManager::SetButtonEvent(id, *this, handler);
 }
 
 void SelectCharWindow::OpenWindow() {
@@ -66,11 +77,8 @@ void SelectCharWindow::CloseWindow() {
 }
 
 void SelectCharWindow::UpdateItemTabList() {
-    std::vector<const CategoryTable*> shown;
-    for (const CategoryTable& category : Main::m_GameTableManager->m_CAT) {
-        if (category.m_isShow) shown.push_back(&category);
-    }
-    m_SlotList->Show<ItemTabSlot>(std::move(shown));
+    const auto hasTab = [](const CategoryTable& category) { return category.m_isShow; };
+    m_SlotList->Show<ItemTabSlot>(Main::m_GameTableManager->m_CAT.Where(hasTab));
 }
 
 void SelectCharWindow::UpdateItemList() {

@@ -60,6 +60,8 @@ private:
     RowList* m_SlotList = nullptr;
     RowList* m_SlotList2 = nullptr;
     Node* m_UIRoot = nullptr;
+    Node* m_AdsBtnRoot = nullptr;
+    Label* m_LeftTimeLabel = nullptr;
     Label* m_RealTimeLabel = nullptr;
     Node* m_SetEffectObj = nullptr;
     Node* m_SuccessEffectObj = nullptr;

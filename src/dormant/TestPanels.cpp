@@ -5,13 +5,19 @@
 #include "platform/Platform.h"
 
 void GoldPanel::Describe(Schema<GoldPanel>& schema) {
-    schema.OPTIONAL_FIELD(m_MainPanel).OPTIONAL_FIELD(m_PointLabel);
+    schema.OPTIONAL_FIELD(m_MainPanel).OPTIONAL_FIELD(m_NickNameLabel);
+    schema.OPTIONAL_FIELD(m_JewelLabel).OPTIONAL_FIELD(m_PointLabel);
     schema.HANDLER(InitGUI).HANDLER(OpenWindow).HANDLER(CloseWindow);
+    ListIdleHandler(schema, "ClickAddGoldBtn");
 }
 
 void GoldPanel::InitGUI() {
+    if (m_MainPanel) return;
     Wire(m_MainPanel, 200);
+    Wire(m_NickNameLabel, 201);
+    Wire(m_JewelLabel, 202);
     Wire(m_PointLabel, 204);
+    IDManager::SetButtonEvent(203, *this, "ClickAddGoldBtn");
 }
 
 void GoldPanel::OpenWindow() {

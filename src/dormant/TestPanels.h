@@ -16,6 +16,8 @@ public:
     Node* m_MainPanel = nullptr;
 
 private:
+    Label* m_NickNameLabel = nullptr;
+    Label* m_JewelLabel = nullptr;
     Label* m_PointLabel = nullptr;
 };
 

@@ -21,7 +21,7 @@ void BlurPanelManager::RemoveBlurPanel(const Node& _pTransform) {
 }
 
 void BlurPanelManager::UpdateBlurChildPanel() {
-    std::ranges::stable_sort(m_PanelBlurData, std::greater(), &PanelBlurData::m_PanelDepth);
+    std::ranges::stable_sort(m_PanelBlurData, ListPanelSort);
     const size_t count = m_PanelBlurData.size();
     if (count > 1) CommonFuctions::SetChildLayer(*m_PanelBlurData[1].m_TrPanel, Layer::UI_Blur);
     if (count > 0) CommonFuctions::SetChildLayer(*m_PanelBlurData[0].m_TrPanel, Layer::UI);

@@ -18,6 +18,9 @@ private:
         int m_PanelDepth;  // As it was when the panel was pushed.
     };
 
+    static bool ListPanelSort(const PanelBlurData& p1, const PanelBlurData& p2) {
+        return p1.m_PanelDepth > p2.m_PanelDepth;
+    }
     void UpdateBlurChildPanel();
 
     std::vector<PanelBlurData> m_PanelBlurData;

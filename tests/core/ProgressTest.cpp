@@ -89,4 +89,14 @@ TEST_F(Progress, AnAchievementPaysOneStepForEachClaim) {
     EXPECT_EQ(TextOf("JewelWindow.m_AddLabel"), "+7");
 }
 
+TEST_F(Progress, APlaytestIndexMeansTheSameRowForAButtonAsForAField) {
+    ACVWindow::AddACVCnt(Achievement::FloorBossesBeaten,
+                         Tables().Find_ACV_Table(Achievement::FloorBossesBeaten)->m_Value);
+    Main::m_ACVWindow->OpenWindow();
+    ASSERT_TRUE(IsShowing("ACVListSlot.m_GetRewardBtnObj", 1));
+    EXPECT_TRUE(Try("tap ACVListSlot.ClickGetRewardBtn 0").error) << "the first row has nothing to claim";
+    Tap("ACVListSlot.ClickGetRewardBtn", 1);
+    EXPECT_FALSE(IsShowing("ACVListSlot.m_GetRewardBtnObj", 1));
+}
+
 }  // namespace

@@ -33,7 +33,8 @@ protected:
 
     // Runs commands, one a line, and ends the test at the first that fails.
     void Do(std::string_view commands);
-    void Tap(std::string_view handler, int index = 0) { Do(Format("tap {0} {1}", handler, index)); }
+    void Tap(std::string_view handler) { Do(Format("tap {0}", handler)); }
+    void Tap(std::string_view handler, int index) { Do(Format("tap {0} {1}", handler, index)); }
     void Step(double seconds) { m_Driver->Step(seconds); }
     // Runs frames until the condition holds, and ends the test if that takes longer.
     void StepUntil(const std::function<bool()>& condition, double seconds = 30);

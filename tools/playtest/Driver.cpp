@@ -23,16 +23,18 @@ int64_t FramesIn(double seconds) {
     return ToInt64(std::round(seconds * Time::FramesPerSecond));
 }
 
-// The node behind "Class.m_Field". There is none, and no error either, while no such object is showing.
-Node* FindField(std::string_view name, int index, std::optional<std::string>& error) {
+// The node behind "Class.m_Field", or null while its object has not wired it. There is nothing, and no error either,
+// while no such object is showing.
+std::optional<Node*> FindField(std::string_view name, int index, std::optional<std::string>& error) {
     const size_t dot = name.find('.');
     const std::string_view field = name.substr(dot + 1);
     const std::vector<Behaviour*> objects = Inspector::ObjectsOf(name.substr(0, dot));
-    if (index >= std::ssize(objects)) return nullptr;
+    if (index >= std::ssize(objects)) return std::nullopt;
 
     Node* node = Inspector::FieldOf(*objects[index], field);
-    if (!node) error = Format("{0} is no field that refers to a widget", name);
-    return node;
+    if (node || objects[index]->Class()->FindField(field)) return node;
+    error = Format("{0} is no field that refers to a widget", name);
+    return std::nullopt;
 }
 
 }  // namespace
@@ -57,6 +59,8 @@ public:
         m_IsBad |= !number || *number < 0;
         return number.value_or(0);
     }
+
+    std::optional<int> Index() { return Trim(m_Rest).empty() ? std::nullopt : std::optional(Number<int>()); }
 
     std::string_view Rest() { return std::exchange(m_Rest, {}); }
     bool AreBad() const { return m_IsBad || !Trim(m_Rest).empty(); }
@@ -168,7 +172,7 @@ Driver::Answer Driver::RunWait(Arguments& arguments) {
     Handle<Node> node;
     for (int64_t frame = 0; !GetScene().IsQuitting(); ++frame, RunFrame()) {
         std::optional<std::string> error;
-        if (!node || frame % Time::FramesPerSecond == 0) node = FindField(field, 0, error);
+        if (!node || frame % Time::FramesPerSecond == 0) node = FindField(field, 0, error).value_or(nullptr);
         if (error) return {.error = error};
         if (node && node->IsActiveInHierarchy()) break;
         if (frame >= FramesIn(seconds)) return Refusal("{0} did not show within {1} s", field, seconds);
@@ -178,21 +182,20 @@ Driver::Answer Driver::RunWait(Arguments& arguments) {
 
 Driver::Answer Driver::RunTap(Arguments& arguments) {
     const std::string_view handler = arguments.Word();
-    const int index = arguments.Number<int>(0);
+    const std::optional<int> index = arguments.Index();
     return arguments.AreBad() ? Answer{} : PressControl(handler, index, 0);
 }
 
 Driver::Answer Driver::RunHold(Arguments& arguments) {
     const std::string_view handler = arguments.Word();
     const auto seconds = arguments.Number<double>();
-    const int index = arguments.Number<int>(0);
+    const std::optional<int> index = arguments.Index();
     return arguments.AreBad() ? Answer{} : PressControl(handler, index, seconds);
 }
 
-Driver::Answer Driver::PressControl(std::string_view handler, int index, double seconds) {
-    const std::vector<Widget*> controls = Inspector::ControlsBoundTo(handler);
-    if (index >= std::ssize(controls)) return Refusal("{0} controls of {1} are showing", controls.size(), handler);
-    return Press(*controls[index], seconds);
+Driver::Answer Driver::PressControl(std::string_view handler, std::optional<int> index, double seconds) {
+    Widget* control = Inspector::ControlOf(handler, index);
+    return control ? Press(*control, seconds) : Refusal("no such control of {0} is showing", handler);
 }
 
 // A player does not aim at a window that is still sliding or popping in.
@@ -243,7 +246,7 @@ Driver::Answer Driver::RunType(Arguments& arguments) {
     if (arguments.AreBad()) return {};
 
     std::optional<std::string> error;
-    const Node* node = FindField(field, 0, error);
+    const Node* node = FindField(field, 0, error).value_or(nullptr);
     TextInput* input = node && node->IsActiveInHierarchy() ? node->Get<TextInput>() : nullptr;
     if (!input) return {.error = error.value_or(Format("{0} is no input that is showing", field))};
     if (const Answer answer = Press(*input, 0); answer.error) return answer;
@@ -296,14 +299,16 @@ Driver::Answer Driver::RunClock(Arguments& arguments) {
 
 Driver::Answer Driver::RunGet(Arguments& arguments) {
     const std::string_view field = arguments.Word();
-    const int index = arguments.Number<int>(0);
+    const int index = arguments.Index().value_or(0);
     return arguments.AreBad() ? Answer{} : Inspect(field, index);
 }
 
 Driver::Answer Driver::Inspect(std::string_view field, int index) {
     Answer answer;
-    const Node* node = FindField(field, index, answer.error);
-    if (!node) return answer.error ? answer : Refusal("no object with {0} is showing", field);
+    const std::optional<Node*> found = FindField(field, index, answer.error);
+    if (!found) return answer.error ? answer : Refusal("no object with {0} is showing", field);
+    const Node* node = *found;
+    if (!node) return {.visible = false};
 
     answer.visible = node->IsActiveInHierarchy();
     if (const auto* label = node->Get<Label>()) answer.text = label->PlainText();

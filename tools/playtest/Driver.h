@@ -69,7 +69,7 @@ private:
     Answer RunShot(Arguments& arguments);
     Answer RunQuit(Arguments& arguments);
 
-    Answer PressControl(std::string_view handler, int index, double seconds);
+    Answer PressControl(std::string_view handler, std::optional<int> index, double seconds);
     void LetSettle(const Widget& control);
     Answer Inspect(std::string_view field, int index);
 

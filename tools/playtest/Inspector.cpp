@@ -1,6 +1,7 @@
 #include "playtest/Inspector.h"
 
 #include "engine/scene/DrawList.h"
+#include "ui/PanelShowManager.h"
 
 namespace Inspector {
 namespace {
@@ -11,6 +12,12 @@ void SortInReadingOrder(std::vector<Kind*>& components) {
         const Vec2 position = component->GetNode().WorldPosition();
         return std::pair(-std::round(position.y), position.x);
     });
+}
+
+// A window that is on its way out counts as gone.
+bool IsShowing(const Behaviour* object) {
+    const PanelShow* window = object->GetNode().GetInParents<PanelShow>();
+    return object->IsActiveInHierarchy() && (!window || window->GetNode().IsTouchable());
 }
 
 std::vector<std::string> HandlersOf(Widget& widget) {
@@ -45,7 +52,7 @@ bool IsPartOfTheInterface(const DrawList::Item& item) {
 std::vector<Behaviour*> ObjectsOf(std::string_view className) {
     std::vector<Behaviour*> objects = Scene::Current().Root().GetAllBelow<Behaviour>();
     std::erase_if(objects, [&](const Behaviour* one) { return !one->Class() || one->Class()->name != className; });
-    if (objects.size() > 1) std::erase_if(objects, std::not_fn(&Behaviour::IsActiveInHierarchy));
+    if (objects.size() > 1) std::erase_if(objects, std::not_fn(IsShowing));
     SortInReadingOrder(objects);
     return objects;
 }
@@ -70,6 +77,18 @@ std::vector<Widget*> ControlsBoundTo(std::string_view handler) {
     return controls;
 }
 
+Widget* ControlOf(std::string_view handler, std::optional<int> index) {
+    std::vector<Widget*> controls = ControlsBoundTo(handler);
+    const std::vector<Behaviour*> objects = ObjectsOf(handler.substr(0, handler.find('.')));
+    if (!index || objects.size() <= 1)
+        return index.value_or(0) < std::ssize(controls) ? controls[index.value_or(0)] : nullptr;
+    if (*index >= std::ssize(objects)) return nullptr;
+
+    const Node& owner = objects[*index]->GetNode();
+    const auto own = std::ranges::find_if(controls, [&](const Widget* one) { return one->GetNode().IsUnder(owner); });
+    return own == controls.end() ? nullptr : *own;
+}
+
 std::string Describe(Widget& widget) {
     if (const std::vector<std::string> handlers = HandlersOf(widget); !handlers.empty()) return handlers.front();
     for (const Node* node = &widget.GetNode(); node; node = node->Parent()) {
@@ -85,6 +104,8 @@ std::vector<std::string> Labels() {
     for (const auto& [widget, state] : inView.Items()) {
         const auto* label = dynamic_cast<const Label*>(widget);
         if (label && !label->Text().empty() && state.paint.color.a > 0) texts.push_back(label->PlainText());
+        const auto* input = dynamic_cast<const TextInput*>(widget);
+        if (input && !input->Text().empty()) texts.push_back(input->Text());
     }
     return texts;
 }
@@ -106,7 +127,9 @@ std::vector<std::string> Problems() {
 
     const DrawList all(Scene::Current().Root(), DrawList::Scope::All);
     for (const DrawList::Item& item : all.Items()) {
-        const auto report = [&](std::string_view what) { problems.insert(Format("{0}: {1}", Describe(*item.widget), what)); };
+        const auto report = [&](std::string_view what) {
+            problems.insert(Format("{0}: {1}", Describe(*item.widget), what));
+        };
         if (auto* label = dynamic_cast<Label*>(item.widget); label && !label->Text().empty()) {
             if (label->Block().Overflows()) report(Format("\"{0}\" overflows its box", label->Text()));
             if (label->Block().HasMissingGlyphs()) report(Format("\"{0}\" lacks glyphs", label->Text()));

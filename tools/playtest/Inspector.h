@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +13,15 @@ namespace Inspector {
 // The objects of a class that are showing, in reading order. The only object of its class counts even while hidden.
 std::vector<Behaviour*> ObjectsOf(std::string_view className);
 
-// The node that "m_Field" or "m_Field[2]" refers to, if any.
+// The node that "m_Field" or "m_Field[2]" refers to, or null.
 Node* FieldOf(Behaviour& object, std::string_view field);
 
 // The showing controls that are bound to "Class.Handler", in reading order.
 std::vector<Widget*> ControlsBoundTo(std::string_view handler);
+
+// One of those. The index counts the objects of the class, as it does for their fields, or the controls when there is
+// only one object. Without an index it is the first control that is showing.
+Widget* ControlOf(std::string_view handler, std::optional<int> index);
 
 // What the layout calls a widget, for a message.
 std::string Describe(Widget& widget);

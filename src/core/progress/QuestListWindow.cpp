@@ -61,11 +61,8 @@ void QuestListWindow::CloseWindow() {
 }
 
 void QuestListWindow::UpdateList() {
-    std::vector<QuestTable*> taken;
-    for (QuestTable& quest : Main::m_GameTableManager->m_QST) {
-        if (quest.m_QuestState == QuestState::Taken) taken.push_back(&quest);
-    }
-    m_SlotList->Show<QuestListSlot>(std::move(taken));
+    const auto isTaken = [](const QuestTable& quest) { return quest.m_QuestState == QuestState::Taken; };
+    m_SlotList->Show<QuestListSlot>(Main::m_GameTableManager->m_QST.Where(isTaken));
 }
 
 void QuestListSlot::Describe(Schema<QuestListSlot>& schema) {

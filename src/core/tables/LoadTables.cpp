@@ -14,139 +14,190 @@ void RequireCharacterSlot(Cells& cells, int slot) {
     cells.Require(slot >= 0 && slot < PartySize, "a character slot from 0 to 3");
 }
 
-void ReadRow(Cells& cells, ItemTable& row) {
-    cells.Read(row.index, row.Category, row.m_iGrade, row.ItemName, row.IconFileName, row.ItemDescription);
+Table<ItemTable> Load_ITM_CSVFile(TableReader& reader) {
+    return reader.Read<ItemTable>("GameTable/ITM", [](Cells& cells, ItemTable& row) {
+        cells.Read(row.index, row.Category, row.m_iGrade, row.ItemName, row.IconFileName, row.ItemDescription);
+    });
 }
 
-void ReadRow(Cells& cells, ShopTable& row) {
-    cells.Read(row.index, row.isShow, row.Category, row.itemname, row.SubTitle, row.needpricetype, row.needprice,
-               row.gettype, row.getvalue, row.googlecode, row.ReBuyAble, row.ShopImageName, row.m_UnlockStageIndex,
-               row.DisplayPriceText);
+Table<ShopTable> Load_SHT_CSVFile(TableReader& reader) {
+    return reader.Read<ShopTable>("GameTable/SHT", [](Cells& cells, ShopTable& row) {
+        cells.Read(row.index, row.isShow, row.Category, row.itemname, row.SubTitle, row.needpricetype, row.needprice,
+                   row.gettype, row.getvalue, row.googlecode, row.ReBuyAble, row.ShopImageName, row.m_UnlockStageIndex,
+                   row.DisplayPriceText);
+    });
 }
 
-void ReadRow(Cells& cells, SoundDataTable& row) {
-    cells.Read(row.m_iIndex, row.m_SoundFileName, row.m_isBGM, row.m_fDefaultVolume);
+Table<SoundDataTable> Load_SDT_CSVFile(TableReader& reader) {
+    return reader.Read<SoundDataTable>("GameTable/SDT", [](Cells& cells, SoundDataTable& row) {
+        cells.Read(row.m_iIndex, row.m_SoundFileName, row.m_isBGM, row.m_fDefaultVolume);
+    });
 }
 
-void ReadRow(Cells& cells, PetTable& row) {
-    cells.Read(row.m_Index, row.m_iElementType, row.m_iGrade, row.m_PassiveIndex, row.m_isBoss, row.m_Name,
-               row.m_FaceSpriteFileName, row.m_AtkEfffectFileName, row.m_ModelingFileName);
-    row.m_ATK = PetTable::BaseATK(row.m_iGrade);
+Table<PetTable> Load_PET_CSVFile(TableReader& reader) {
+    return reader.Read<PetTable>("GameTable/PET", [](Cells& cells, PetTable& row) {
+        cells.Read(row.m_Index, row.m_iElementType, row.m_iGrade, row.m_PassiveIndex, row.m_isBoss, row.m_Name,
+                   row.m_FaceSpriteFileName, row.m_AtkEfffectFileName, row.m_ModelingFileName);
+        row.m_ATK = PetTable::BaseATK(row.m_iGrade);
+    });
 }
 
-void ReadRow(Cells& cells, StageTable& row) {
-    constexpr int levelsPerFloor = 2;
-    int firstMonster = 0;
-    cells.Read(row.m_Index, row.m_DropTryCnt, row.m_iMinLevel, row.m_iSubStageCnt, row.m_iMaxMonsterSpawnCnt,
-               firstMonster, row.m_SpawnBossIndex, row.m_DropBoxGrade, row.m_bgFileName, row.m_Name, row.Talk);
-    row.m_iMaxLevel = row.m_iMinLevel + levelsPerFloor;
-    std::iota(row.m_SpawnNormalMonsterList.begin(), row.m_SpawnNormalMonsterList.end(), firstMonster);
+Table<StageTable> Load_SST_CSVFile(TableReader& reader) {
+    return reader.Read<StageTable>("GameTable/SST", [](Cells& cells, StageTable& row) {
+        constexpr int levelsPerFloor = 2;
+        int firstMonster = 0;
+        cells.Read(row.m_Index, row.m_DropTryCnt, row.m_iMinLevel, row.m_iSubStageCnt, row.m_iMaxMonsterSpawnCnt,
+                   firstMonster, row.m_SpawnBossIndex, row.m_DropBoxGrade, row.m_bgFileName, row.m_Name, row.Talk);
+        row.m_iMaxLevel = row.m_iMinLevel + levelsPerFloor;
+        std::iota(row.m_SpawnNormalMonsterList.begin(), row.m_SpawnNormalMonsterList.end(), firstMonster);
+    });
 }
 
-void ReadRow(Cells& cells, BossStageTable& row) {
-    cells.Read(row.m_Index, row.m_BossType, row.m_SpawnBossIndex, row.m_iBossLevel, row.m_iDropItemIndex,
-               row.m_StageGrade, row.m_DropBoxCnt, row.m_NeedBP, row.m_bgFileName, row.m_Name);
+Table<BossStageTable> Load_BST_CSVFile(TableReader& reader) {
+    return reader.Read<BossStageTable>("GameTable/BST", [](Cells& cells, BossStageTable& row) {
+        cells.Read(row.m_Index, row.m_BossType, row.m_SpawnBossIndex, row.m_iBossLevel, row.m_iDropItemIndex,
+                   row.m_StageGrade, row.m_DropBoxCnt, row.m_NeedBP, row.m_bgFileName, row.m_Name);
+    });
 }
 
-void ReadRow(Cells& cells, SkillTable& row) {
-    cells.Read(row.m_Index, row.m_SlotIndex);
-    RequireCharacterSlot(cells, row.m_SlotIndex);
-    cells.Read(row.m_iOpenLevel, row.m_DefaultNeedMP, row.m_fDefaultCoolTime, row.m_RuneIndex, row.m_SkillATKMultiple,
-               row.m_AniName, row.m_CastingEffectName, row.m_CastingSound, row.m_HitEffectName, row.m_HitSound,
-               row.m_AttackCnt, row.m_AttackFrame, row.m_EndFrame, row.m_Name, row.m_Description, row.m_IconFileName,
-               row.m_HitBackForce);
-    row.m_AutoSkill.fill(1);
+Table<SkillTable> Load_SKT_CSVFile(TableReader& reader) {
+    return reader.Read<SkillTable>("GameTable/SKT", [](Cells& cells, SkillTable& row) {
+        cells.Read(row.m_Index, row.m_SlotIndex);
+        RequireCharacterSlot(cells, row.m_SlotIndex);
+        cells.Read(row.m_iOpenLevel, row.m_DefaultNeedMP, row.m_fDefaultCoolTime, row.m_RuneIndex,
+                   row.m_SkillATKMultiple, row.m_AniName, row.m_CastingEffectName, row.m_CastingSound,
+                   row.m_HitEffectName, row.m_HitSound, row.m_AttackCnt, row.m_AttackFrame, row.m_EndFrame, row.m_Name,
+                   row.m_Description, row.m_IconFileName, row.m_HitBackForce);
+        row.m_AutoSkill.fill(1);
+    });
 }
 
-void ReadRow(Cells& cells, RuneTable& row) {
-    cells.Read(row.m_Index, row.m_UnLockLevel, row.m_Name, row.m_Description, row.m_IconFileName);
+Table<RuneTable> Load_RNT_CSVFile(TableReader& reader) {
+    return reader.Read<RuneTable>("GameTable/RNT", [](Cells& cells, RuneTable& row) {
+        cells.Read(row.m_Index, row.m_UnLockLevel, row.m_Name, row.m_Description, row.m_IconFileName);
+    });
 }
 
-void ReadRow(Cells& cells, PassiveTable& row) {
-    cells.Read(row.m_Index, row.m_Type, row.m_DisplayText, row.m_GradeValue, row.m_IconFileName);
+Table<PassiveTable> Load_PSV_CSVFile(TableReader& reader) {
+    return reader.Read<PassiveTable>("GameTable/PSV", [](Cells& cells, PassiveTable& row) {
+        cells.Read(row.m_Index, row.m_Type, row.m_DisplayText, row.m_GradeValue, row.m_IconFileName);
+    });
 }
 
-void ReadRow(Cells& cells, WeaponTable& row) {
-    cells.Read(row.index, row.m_iGrade, row.m_iBuffType);
-    for (int tier = 0; tier < WeaponTable::TierCount; ++tier)
-        cells.Read(row.m_BuffValue[tier], row.m_UnLockLevel[tier]);
-    cells.Read(row.ItemName, row.IconFileName);
+Table<WeaponTable> Load_WPT_CSVFile(TableReader& reader) {
+    return reader.Read<WeaponTable>("GameTable/WPT", [](Cells& cells, WeaponTable& row) {
+        cells.Read(row.index, row.m_iGrade, row.m_iBuffType);
+        for (int tier = 0; tier < WeaponTable::TierCount; ++tier)
+            cells.Read(row.m_BuffValue[tier], row.m_UnLockLevel[tier]);
+        cells.Read(row.ItemName, row.IconFileName);
+    });
 }
 
-void ReadRow(Cells& cells, LevelTable& row) {
-    cells.Read(row.m_iLevel, row.m_iNextLevelNeedExp, row.m_iMinExp, row.m_iMyATK, row.m_iMyHP, row.m_iBossATK,
-               row.m_iNormalEnemyHP, row.m_iBossHP, row.m_iNormalMobRewardPoint, row.m_iBossMobRewardPoint);
+Table<LevelTable> Load_LVT_CSVFile(TableReader& reader) {
+    return reader.Read<LevelTable>("GameTable/LVT", [](Cells& cells, LevelTable& row) {
+        cells.Read(row.m_iLevel, row.m_iNextLevelNeedExp, row.m_iMinExp, row.m_iMyATK, row.m_iMyHP, row.m_iBossATK,
+                   row.m_iNormalEnemyHP, row.m_iBossHP, row.m_iNormalMobRewardPoint, row.m_iBossMobRewardPoint);
+    });
 }
 
-void ReadRow(Cells& cells, TalkTable& row) {
-    cells.Read(row.m_Index, row.m_ShowList, row.m_isBG, row.m_UnLockLevel, row.ImageFileName, row.CharName,
-               row.m_IconFileName);
+Table<TalkTable> Load_TKT_CSVFile(TableReader& reader) {
+    return reader.Read<TalkTable>("GameTable/TKT", [](Cells& cells, TalkTable& row) {
+        cells.Read(row.m_Index, row.m_ShowList, row.m_isBG, row.m_UnLockLevel, row.ImageFileName, row.CharName,
+                   row.m_IconFileName);
+    });
 }
 
-void ReadRow(Cells& cells, StoryTable& row) {
-    cells.Read(row.m_Index, row.m_Help1, row.m_Help2, row.Talk);
+Table<StoryTable> Load_STT_CSVFile(TableReader& reader) {
+    return reader.Read<StoryTable>("GameTable/STT", [](Cells& cells, StoryTable& row) {
+        cells.Read(row.m_Index, row.m_Help1, row.m_Help2, row.Talk);
+    });
 }
 
-void ReadRow(Cells& cells, ACVTable& row) {
-    cells.Read(row.m_Index, row.m_Value, row.m_Reward, row.m_isShow, row.m_Description, row.m_IconFileName);
+Table<ACVTable> Load_ACV_CSVFile(TableReader& reader) {
+    return reader.Read<ACVTable>("GameTable/ACV", [](Cells& cells, ACVTable& row) {
+        cells.Read(row.m_Index, row.m_Value, row.m_Reward, row.m_isShow, row.m_Description, row.m_IconFileName);
+    });
 }
 
-void ReadRow(Cells& cells, CharTalkTable& row) {
-    cells.Read(row.m_iIndex, row.Talk);
+Table<CharTalkTable> Load_CTT_CSVFile(TableReader& reader) {
+    return reader.Read<CharTalkTable>("GameTable/CTT",
+                                      [](Cells& cells, CharTalkTable& row) { cells.Read(row.m_iIndex, row.Talk); });
 }
 
-void ReadRow(Cells& cells, GotchaTable& row) {
-    cells.Read(row.m_Index, row.m_DropBoxIndex, row.m_Percent, row.m_Type, row.m_TypeIndex, row.m_RewardCnt,
-               row.m_Grade, row.m_IconFileName, row.m_Name, row.m_Description);
+Table<GotchaTable> Load_GCA_CSVFile(TableReader& reader) {
+    return reader.Read<GotchaTable>("GameTable/GCA", [](Cells& cells, GotchaTable& row) {
+        cells.Read(row.m_Index, row.m_DropBoxIndex, row.m_Percent, row.m_Type, row.m_TypeIndex, row.m_RewardCnt,
+                   row.m_Grade, row.m_IconFileName, row.m_Name, row.m_Description);
+    });
 }
 
-void ReadRow(Cells& cells, EquipTable& row) {
-    cells.Read(row.index, row.m_iGrade, row.m_iSlotType, row.m_iBuffType, row.m_iBuffValue, row.m_PerLevelValue,
-               row.m_MaxLevel, row.m_SetIndex, row.ItemName, row.IconFileName);
+Table<EquipTable> Load_EQP_CSVFile(TableReader& reader) {
+    return reader.Read<EquipTable>("GameTable/EQP", [](Cells& cells, EquipTable& row) {
+        cells.Read(row.index, row.m_iGrade, row.m_iSlotType, row.m_iBuffType, row.m_iBuffValue, row.m_PerLevelValue,
+                   row.m_MaxLevel, row.m_SetIndex, row.ItemName, row.IconFileName);
+    });
 }
 
-void ReadRow(Cells& cells, SetTable& row) {
-    cells.Read(row.index, row.m_iSetIndex, row.m_iSetNum, row.m_iNeedSet, row.m_iMaxSetNum, row.SetName, row.BuffText);
+Table<SetTable> Load_SET_CSVFile(TableReader& reader) {
+    return reader.Read<SetTable>("GameTable/SET", [](Cells& cells, SetTable& row) {
+        cells.Read(row.index, row.m_iSetIndex, row.m_iSetNum, row.m_iNeedSet, row.m_iMaxSetNum, row.SetName,
+                   row.BuffText);
+    });
 }
 
-void ReadRow(Cells& cells, SkinTable& row) {
-    cells.Read(row.index, row.CharType);
-    RequireCharacterSlot(cells, row.CharType);
-    cells.Read(row.SubType, row.NeedJewel, row.isUse, row.SetName, row.BuffText);
+Table<SkinTable> Load_SKN_CSVFile(TableReader& reader) {
+    return reader.Read<SkinTable>("GameTable/SKN", [](Cells& cells, SkinTable& row) {
+        cells.Read(row.index, row.CharType);
+        RequireCharacterSlot(cells, row.CharType);
+        cells.Read(row.SubType, row.NeedJewel, row.isUse, row.SetName, row.BuffText);
+    });
 }
 
-void ReadRow(Cells& cells, QuestTable& row) {
-    QuestTable_NeedItem& need = row.m_NeedItems;
-    cells.Read(row.index, row.QuestType, need.m_Index, need.m_Cnt, need.m_DropPercent, need.m_tempValue,
-               row.RewardRunePiece, row.RewardEquipPiece, row.RewardRuby, row.NPCIndex, row.QuestStartFloor,
-               row.QuestTitle, row.QuestText, row.RequestText, row.CompleteText);
+Table<QuestTable> Load_QST_CSVFile(TableReader& reader) {
+    return reader.Read<QuestTable>("GameTable/QST", [](Cells& cells, QuestTable& row) {
+        QuestTable_NeedItem& need = row.m_NeedItems;
+        cells.Read(row.index, row.QuestType, need.m_Index, need.m_Cnt, need.m_DropPercent, need.m_tempValue,
+                   row.RewardRunePiece, row.RewardEquipPiece, row.RewardRuby, row.NPCIndex, row.QuestStartFloor,
+                   row.QuestTitle, row.QuestText, row.RequestText, row.CompleteText);
+    });
 }
 
-void ReadRow(Cells& cells, QuestItemTable& row) {
-    cells.Read(row.index, row.ItemName, row.ItemSpriteFileName);
+Table<QuestItemTable> Load_QIT_CSVFile(TableReader& reader) {
+    return reader.Read<QuestItemTable>("GameTable/QIT", [](Cells& cells, QuestItemTable& row) {
+        cells.Read(row.index, row.ItemName, row.ItemSpriteFileName);
+    });
 }
 
-void ReadRow(Cells& cells, LobbyNPCTable& row) {
-    cells.Read(row.m_Index, row.m_NPCType, row.m_ModelingFileName, row.m_illustFileName, row.m_FaceFileName,
-               row.m_isUse, row.m_Name, row.m_Talk);
+Table<LobbyNPCTable> Load_LNP_CSVFile(TableReader& reader) {
+    return reader.Read<LobbyNPCTable>("GameTable/LNP", [](Cells& cells, LobbyNPCTable& row) {
+        cells.Read(row.m_Index, row.m_NPCType, row.m_ModelingFileName, row.m_illustFileName, row.m_FaceFileName,
+                   row.m_isUse, row.m_Name, row.m_Talk);
+    });
 }
 
-void ReadRow(Cells& cells, BlackMarketTable& row) {
-    cells.Read(row.index, row.m_iITMIndex, row.m_iRewardCnt, row.m_iNeedJewel);
+Table<BlackMarketTable> Load_BMK_CSVFile(TableReader& reader) {
+    return reader.Read<BlackMarketTable>("GameTable/BMK", [](Cells& cells, BlackMarketTable& row) {
+        cells.Read(row.index, row.m_iITMIndex, row.m_iRewardCnt, row.m_iNeedJewel);
+    });
 }
 
-void ReadRow(Cells& cells, AzitColumns& row) {
+void ReadAzitRow(Cells& cells, auto& row) {
     cells.Read(row.m_Index, row.m_RewardMedal, row.m_Name, row.m_SpriteFileName);
 }
 
-void ReadRow(Cells& cells, AngelTable& row) {
-    cells.Read(row.index, row.m_iGrade, row.m_iBuffType, row.m_iBuffValue, row.m_PerLevelValue, row.m_MaxLevel,
-               row.ItemName, row.IconFileName, row.ModelingFileName);
+Table<AzitTable> Load_AZT_CSVFile(TableReader& reader) {
+    return reader.Read<AzitTable>("GameTable/AZT", ReadAzitRow);
 }
 
-template <class Row>
-void Load(TableReader& reader, Table<Row>& table, std::string_view fileName) {
-    table = reader.Read<Row>(fileName, [](Cells& cells, Row& row) { ReadRow(cells, row); });
+Table<PrivateAzitTable> Load_PAZT_CSVFile(TableReader& reader) {
+    return reader.Read<PrivateAzitTable>("GameTable/PAZT", ReadAzitRow);
+}
+
+Table<AngelTable> Load_ANG_CSVFile(TableReader& reader) {
+    return reader.Read<AngelTable>("GameTable/ANG", [](Cells& cells, AngelTable& row) {
+        cells.Read(row.index, row.m_iGrade, row.m_iBuffType, row.m_iBuffValue, row.m_PerLevelValue, row.m_MaxLevel,
+                   row.ItemName, row.IconFileName, row.ModelingFileName);
+    });
 }
 
 // The level functions search the table by halves.
@@ -170,32 +221,32 @@ bool GotchaListPercentSort(const GotchaTable* first, const GotchaTable* second) 
 
 std::optional<std::string> GameTableManager::LoadTables(const std::filesystem::path& resources) {
     TableReader reader(resources);
-    Load(reader, m_ITM, "GameTable/ITM");
-    Load(reader, m_SHT, "GameTable/SHT");
-    Load(reader, m_SDT, "GameTable/SDT");
-    Load(reader, m_PET, "GameTable/PET");
-    Load(reader, m_SST, "GameTable/SST");
-    Load(reader, m_BST, "GameTable/BST");
-    Load(reader, m_SKT, "GameTable/SKT");
-    Load(reader, m_RNT, "GameTable/RNT");
-    Load(reader, m_PSV, "GameTable/PSV");
-    Load(reader, m_WPT, "GameTable/WPT");
-    Load(reader, m_LVT, "GameTable/LVT");
-    Load(reader, m_TKT, "GameTable/TKT");
-    Load(reader, m_STT, "GameTable/STT");
-    Load(reader, m_ACV, "GameTable/ACV");
-    Load(reader, m_CTT, "GameTable/CTT");
-    Load(reader, m_GCA, "GameTable/GCA");
-    Load(reader, m_EQP, "GameTable/EQP");
-    Load(reader, m_SET, "GameTable/SET");
-    Load(reader, m_SKN, "GameTable/SKN");
-    Load(reader, m_QST, "GameTable/QST");
-    Load(reader, m_QIT, "GameTable/QIT");
-    Load(reader, m_LNP, "GameTable/LNP");
-    Load(reader, m_BMK, "GameTable/BMK");
-    Load(reader, m_AZT, "GameTable/AZT");
-    Load(reader, m_PAZT, "GameTable/PAZT");
-    Load(reader, m_ANG, "GameTable/ANG");
+    m_ITM = Load_ITM_CSVFile(reader);
+    m_SHT = Load_SHT_CSVFile(reader);
+    m_SDT = Load_SDT_CSVFile(reader);
+    m_PET = Load_PET_CSVFile(reader);
+    m_SST = Load_SST_CSVFile(reader);
+    m_BST = Load_BST_CSVFile(reader);
+    m_SKT = Load_SKT_CSVFile(reader);
+    m_RNT = Load_RNT_CSVFile(reader);
+    m_PSV = Load_PSV_CSVFile(reader);
+    m_WPT = Load_WPT_CSVFile(reader);
+    m_LVT = Load_LVT_CSVFile(reader);
+    m_TKT = Load_TKT_CSVFile(reader);
+    m_STT = Load_STT_CSVFile(reader);
+    m_ACV = Load_ACV_CSVFile(reader);
+    m_CTT = Load_CTT_CSVFile(reader);
+    m_GCA = Load_GCA_CSVFile(reader);
+    m_EQP = Load_EQP_CSVFile(reader);
+    m_SET = Load_SET_CSVFile(reader);
+    m_SKN = Load_SKN_CSVFile(reader);
+    m_QST = Load_QST_CSVFile(reader);
+    m_QIT = Load_QIT_CSVFile(reader);
+    m_LNP = Load_LNP_CSVFile(reader);
+    m_BMK = Load_BMK_CSVFile(reader);
+    m_AZT = Load_AZT_CSVFile(reader);
+    m_PAZT = Load_PAZT_CSVFile(reader);
+    m_ANG = Load_ANG_CSVFile(reader);
     CheckLevelOrder(reader, m_LVT);
     // The messages are not used before the login, but a broken file should stop the start like any other table.
     MessageTable().Append(reader, ErrorList::FileName);

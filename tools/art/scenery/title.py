@@ -33,10 +33,12 @@ def _dusk():
 
 
 def _hilltop():
+    # These keep clear of the start button and of the advertisement's panel, which would leave only their feet showing.
+    tufts = ((74, 1170, 1.5), (84, 1258, 1.2), (574, 1150, 1.3), (566, 1252, 1.5))
     return [path("M-10 910Q320 846 650 910V1320H-10Z", linear("#4c9e66", "#24505a", "#171436"), line=0),
             stroke("M-10 910Q320 846 650 910", "#8fd07a", 6),
             row([wild.tuft("#4c9e66"), wild.flowers(LAMPLIGHT, "#4c9e66")], 14, 1010, vary=0.3, drift=60),
-            row([wild.tuft("#24505a")], 9, 1200, 1.6, drift=110), motes(16, 700, 1250, LAMPLIGHT)]
+            [put(wild.tuft("#24505a"), *place) for place in tufts], motes(16, 700, 1250, LAMPLIGHT)]
 
 
 def _title():
