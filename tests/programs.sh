@@ -56,18 +56,19 @@ click() {
     sleep 0.6
 }
 
-# Start, close the daily gift, open the options and switch the music off. A round that comes too early, as on a
-# busy machine, leaves one of these screens up, and the next round goes on from there.
+# Start, open the options and switch the music off. On a busy machine a click may come too early; each is harmless on
+# the screens after its own, so the next round goes on from there.
 switch_music_off() {
-    click 0 -540
-    xdotool key Escape
-    sleep 0.6
+    click -180 -520
     click 284 172
     click -200 91
     [[ -f data/OptionState ]]
 }
 
 window() {
+    # A first run takes the daily gift, which would stand in the way.
+    printf 'wait LoginWindow.m_MainPanel\nquit\n' | "$build/playtest" --data data >/dev/null
+
     Xvfb -displayfd 3 -screen 0 800x800x24 3>display 2>/dev/null &
     within 60 test -s display
     export DISPLAY=:$(cat display) SDL_AUDIODRIVER=none
