@@ -176,6 +176,14 @@ TEST_F(LobbyCombatTest, AFallInAHideoutMakesAGhostUntilTheAreaChanges) {
     EXPECT_FALSE(Me().m_WorldBossAttack);
     EXPECT_FALSE(Other().m_WorldBossAttack);
 
+    // Two others beside the ghost strike each other, and never it.
+    const float hp = Me().m_fCurHP;
+    Meet({{.x = 100, .area = LobbyArea::FirstPrivateAzit},
+          {.id = Visitor::FirstId + 1, .x = 150, .area = LobbyArea::FirstPrivateAzit}});
+    Step(2);
+    EXPECT_TRUE(Other(0).m_WorldBossAttack && Other(1).m_WorldBossAttack);
+    EXPECT_EQ(Me().m_fCurHP, hp);
+
     Tap("LobbyWindow.ClickTownStage");
     EXPECT_EQ(User().m_isGhostMode, 0);
     EXPECT_EQ(Me().m_ModelingRoot->Alpha(), 1);

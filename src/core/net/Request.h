@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Format.h"
@@ -9,7 +10,7 @@
 
 // One key of a request. Numbers are written as the server reads them.
 struct Field {
-    Field(std::string name, FormatArgument content) : key(std::move(name)), value(ToText(content)) {}
+    Field(std::string_view name, FormatArgument content) : key(name), value(ToText(content)) {}
 
     std::string key;
     std::string value;
