@@ -1,5 +1,7 @@
 #include "core/net/PHPServerLayer.h"
 #include "lobby/azit/AzitMapWindow.h"
+#include "platform/Platform.h"
+#include "platform/Services.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -48,6 +50,61 @@ protected:
 
     static bool HasSent() { return Main::m_PHPServerLayer->www != nullptr; }
 };
+
+// Answers when the test says so.
+class TestSignIn : public SignIn {
+public:
+    void Activate() override {}
+    bool IsAuthenticated() const override { return isSignedIn; }
+    void Authenticate(std::function<void(bool success)> done) override { answer = std::move(done); }
+    std::string UserId() const override { return userId; }
+    std::string UserName() const override { return userName; }
+
+    bool isSignedIn = false;
+    std::function<void(bool success)> answer;
+    std::string userId;
+    std::string userName;
+};
+
+// The server names a new account by the account's name, or else by the nickname that the game sent.
+TEST_F(Login, WhoeverCannotSignInPlaysUnderTheDevice) {
+    struct Case {
+        bool isSignedInAlready;
+        bool succeeds;
+        std::string userName;
+        std::string expectedId;
+        std::string expectedNickName;
+    };
+    const Case cases[] = {
+        {false, true, "Ada", "games-7", "Ada"},
+        {false, true, "", "games-7", "test"},
+        {false, false, "Ada", "test-device", "NoNametest"},
+        {true, true, "Ada", "test-device", "NoNametest"},
+    };
+    for (const Case& test : cases) {
+        Erase();
+        m_Options.data = m_Folder->Path();
+        Application::Failure failure;
+        m_Driver = Driver::Start(m_Options, failure, StartTime);
+        ASSERT_TRUE(m_Driver) << failure.message;
+        auto signIn = std::make_unique<TestSignIn>();
+        TestSignIn& account = *signIn;
+        account.isSignedIn = test.isSignedInAlready;
+        account.userId = "games-7";
+        account.userName = test.userName;
+        Main::m_Platform->signIn = std::move(signIn);
+
+        if (!test.isSignedInAlready) {
+            StepUntil([&] { return account.answer != nullptr; });
+            Step(1);
+            EXPECT_FALSE(User().m_isLoginEnd) << "the flow waits for the answer";
+            account.answer(test.succeeds);
+        }
+        Do("wait LoginWindow.m_MainPanel");
+        EXPECT_EQ(User().m_GoogleID, test.expectedId) << test.userName;
+        EXPECT_EQ(User().m_NickName, test.expectedNickName) << test.userName;
+    }
+}
 
 TEST_F(Login, OnTheSameDayItSetsTheClocksAndGrantsNothing) {
     User().m_LeftBoxCnt = 3;

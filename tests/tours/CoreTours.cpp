@@ -6,6 +6,7 @@
 #include "platform/SheetPresenter.h"
 #include "tours/Tour.h"
 #include "ui/LoadingWindow.h"
+#include "ui/MessageBoxManager.h"
 
 TOUR(Title) {
     Kill();
@@ -60,6 +61,19 @@ TOUR(Progress) {
     Look("achievements");
     Do("key back\nopen QuestWindow");
     Look("old-achievements");
+}
+
+TOUR(MessageBoxes) {
+    ShowNotice(Text::NotEnoughJewels);
+    Look("notice");
+    Do("tap MessageBoxManager.ClickYes\nkey back");
+    Look("quit");
+    Tap("MessageBoxManager.ClickNo");
+    Reply("keyerror?1&");
+    Look("duplicate-login");
+    Do("key back");
+    Main::m_MessageBoxManager->Add_Message(GameMessageType::UpdateApp, ErrorList::GetErrorText(Text::UpdateRequired));
+    Look("update");
 }
 
 TOUR(StandInSheets) {

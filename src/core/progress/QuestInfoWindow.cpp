@@ -26,6 +26,10 @@ bool PaysJewels(const QuestTable& quest) {
     return quest.RewardRuby >= 0;
 }
 
+int StartFloorShown(const QuestTable& quest) {
+    return SaturatingAdd(quest.QuestStartFloor, 1);
+}
+
 void RequiredItemUI::Describe(Schema<RequiredItemUI>& schema) {
     schema.FIELD(m_ItemSprite).OPTIONAL_FIELD(m_ItemNameLabel).FIELD(m_ItemCnt);
 }
@@ -82,7 +86,7 @@ void QuestInfoWindow::UpdateWindow() {
 }
 
 void QuestInfoWindow::ShowQuest(const QuestTable& quest) {
-    m_LvLabel->SetText(Format("F.{0}", quest.QuestStartFloor));
+    m_LvLabel->SetText(Format("F.{0}", StartFloorShown(quest)));
     m_QuestNameLabel->SetText(quest.QuestText.Get());
     m_QuestTextLabel->SetText("[000000]" + (IsComplete(quest) ? quest.CompleteText : quest.RequestText).Get());
     m_QuestNeedItemUI->Show(quest);

@@ -7,6 +7,8 @@ struct QuestTable;
 
 bool IsComplete(const QuestTable& quest);
 bool PaysJewels(const QuestTable& quest);
+// The floor from which the quest is offered, numbered as the floor list numbers it.
+int StartFloorShown(const QuestTable& quest);
 
 // The item that a collecting quest asks for, and how many the player has. It hides for any other quest.
 class RequiredItemUI : public Behaviour {

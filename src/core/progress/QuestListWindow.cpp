@@ -77,7 +77,7 @@ void QuestListSlot::SetData(QuestTable* _QstTable) {
     const QuestTable& quest = *m_pQST;
     const LobbyNPCTable* giver = Main::m_GameTableManager->Find_LNP_Table(quest.NPCIndex);
     m_OrderMasterSprite->SetSprite(giver ? giver->m_FaceFileName : "");
-    m_FloorNumLabel->SetText(Format("F{0}", quest.QuestStartFloor));
+    m_FloorNumLabel->SetText(Format("F{0}", StartFloorShown(quest)));
     m_QuestNameLabel->SetText(quest.QuestTitle.Get());
     m_QuestExpLabel->SetText(quest.QuestText.Get());
     m_RequiredItemUI->Show(quest);
