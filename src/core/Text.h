@@ -174,7 +174,7 @@ inline constexpr int CodeWordAccepted = 159;
 
 // Costume contest, part-time jobs and captures
 inline constexpr int PictureSaved = 107;  // {0} the file's name.
-inline constexpr int ContestPage = 110;   // {0} the page, {1} the last page.
+inline constexpr int ContestPage = 110;   // {0} the pages voted on (the page shown, from 0); {1} the pages.
 inline constexpr int JobReward = 112;     // {0} the amount.
 inline constexpr int AdReward = 118;      // {0} the amount.
 

@@ -83,6 +83,13 @@ TEST_F(Dormant, ChoosingWalksTheCategoriesAndIgnoresOnesOutOfRange) {
     EXPECT_FALSE(IsShowing("SelectCharWindow.m_EatBtnObj"));
     EXPECT_EQ(window.GetCurDeckString(), Costume("0"));
     EXPECT_EQ(TextOf("SelectCharWindow.m_RealTimeLabel"), "12:00");
+
+    // Korean time, on a dial of twelve hours.
+    for (const auto& [clock, shown] : {std::pair{0.0, "09:00"}, {43'200.0, "09:00"}, {3'600.0, "10:00"}}) {
+        Main::m_ServerTime = clock;
+        Step(1.1);
+        EXPECT_EQ(TextOf("SelectCharWindow.m_RealTimeLabel"), shown) << clock;
+    }
 }
 
 TEST_F(Dormant, EachVoteTurnsThePageAndTheLastClosesTheContest) {

@@ -50,7 +50,7 @@ TOUR(Shop) {
     Tap("ShopSlot.ClickBuyBtn");
     Look("draw-result", 1.5);
     Main::m_GotchaResultWindow->OpenWindow(GotchaResultWindow::PointPrize);
-    Look("draw-gold");
+    Look("draw-gold", 1.5);
     Do("key back\nopen GotchaWindow");
     Look("draw");
 

@@ -28,9 +28,6 @@ constexpr RankedMode EndlessMode{
     .achievement = Achievement::InfinityRuns,
 };
 
-constexpr float LobbyY = 19;
-constexpr float BattleY = 107;
-
 }  // namespace
 
 int GetRewardCnt(int _MyRanking) {
@@ -59,7 +56,7 @@ void InfinityDungeon2RankingSlot::SetData(const Data& record) {
 
 template <class Slot>
 void DungeonRankingWindow<Slot>::Describe(Schema<DungeonRankingWindow>& schema) {
-    schema.template Include<LeagueWindow>().FIELD(m_Frame).FIELD(m_MyRankingSlot);
+    schema.template Include<LeagueWindow>().FIELD(m_MyRankingSlot);
     schema.FIELD(m_ShowEnterObjRoot).FIELD(m_ConfirmBtnObj).HANDLER(ClickStartInfinityDungeon).HANDLER(ClickConfirmBtn);
 }
 
@@ -67,7 +64,6 @@ template <class Slot>
 void DungeonRankingWindow<Slot>::OpenWindow(bool _isLobby) {
     if (m_isVisible) return;
     LeagueWindow::OpenWindow();
-    m_Frame->SetY(_isLobby ? LobbyY : BattleY);
     m_ShowEnterObjRoot->SetActive(_isLobby);
     m_ConfirmBtnObj->SetActive(!_isLobby);
 }

@@ -45,7 +45,8 @@ public:
     static void Describe(Schema<DungeonRankingWindow>& schema);
 
     void OpenWindow() override { OpenWindow(true); }
-    // Outside the lobby it offers the way back there instead of an entry.
+    // Outside the lobby it offers the way back there instead of an entry, in the same place: the window fills the
+    // room between the counters and the menu bar, so it cannot rise to make way for the battle's controls.
     void OpenWindow(bool _isLobby);
     void ClickStartInfinityDungeon();
     void ClickConfirmBtn();
@@ -63,7 +64,6 @@ private:
     std::vector<Data> m_RankingList;
     int m_iMyRanking = 999;
 
-    Node* m_Frame = nullptr;
     Slot* m_MyRankingSlot = nullptr;
     Node* m_ShowEnterObjRoot = nullptr;
     Node* m_ConfirmBtnObj = nullptr;

@@ -61,9 +61,13 @@ bool LeagueWindow::CheckRested() const {
     return false;
 }
 
+// A ticket that the item table does not list is not asked for.
 bool LeagueWindow::PayEntry() {
-    if (!CheckRested() || !RequireItem(m_Mode.ticket)) return false;
-    Main::m_UserData->AddItem(m_Mode.ticket, -1);
+    if (!CheckRested()) return false;
+    if (Main::m_GameTableManager->Find_ITM_Table(m_Mode.ticket)) {
+        if (!RequireItem(m_Mode.ticket)) return false;
+        Main::m_UserData->AddItem(m_Mode.ticket, -1);
+    }
     SetCoolTime(CoolSeconds);
     return true;
 }
