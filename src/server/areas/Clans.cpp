@@ -35,7 +35,8 @@ Reply CreateClan(Call& call) {
 Reply DescribeOwnClan(Call& call) {
     if (call.player.clan == NoClan) {
         const bool thinksItHasClan = call.request.Integer("ClanIndex") != NoClan;
-        const bool isApplying = call.db.First("SELECT 1 FROM applications WHERE player = ?", call.player.id).has_value();
+        const bool isApplying =
+            call.db.First("SELECT 1 FROM applications WHERE player = ?", call.player.id).has_value();
         throw Refusal{thinksItHasClan ? NoLongerMember : isApplying ? StillApplying : Result::NothingToDo};
     }
     return Reply().AddRows(call.db.Rows(R"(
