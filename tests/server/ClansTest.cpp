@@ -52,6 +52,7 @@ TEST_F(Clans, ApplicationsAreRejectedOrAccepted) {
     EXPECT_EQ(ann.Try("addclanmember", {{"AddMemberID", cid.id}}), "0");
     EXPECT_THAT(cid.Do("addwantclanmember", {{"WantClanIndex", ann.clan}}).Column(0), ElementsAre("Moths"));
     EXPECT_EQ(Apply(cid), "13");
+    EXPECT_EQ(cid.Try("myclaninfo"), "-2");
     EXPECT_EQ(Apply(bob), "0");
     Apply(dot);
     EXPECT_THAT(Applicants(), ElementsAre("Cid", "Dot"));

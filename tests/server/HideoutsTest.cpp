@@ -79,6 +79,9 @@ TEST_P(Hideouts, AWholeCycleFromRegistrationToTheMail) {
     m_Now = battle.enterTime;
     EXPECT_EQ(Register(cid, 2), "2");
     EXPECT_EQ(Enter(cid, 2), "3");
+    if (IsForClans()) {
+        EXPECT_EQ(cid.Try("startazit", {{"AttackAzitIndex", "2"}, {"ClanIndex", ann.clan}}), "7");
+    }
     EXPECT_EQ(Enter(ann, 1), "4");
     EXPECT_THAT(Ask(bob, "start{0}", 2).Column(0), ElementsAre("2"));
 
@@ -111,6 +114,11 @@ TEST_P(Hideouts, AreDefendedLostAndGivenUp) {
     m_Now += 86'400;
     EXPECT_THAT(Owners(), ElementsAre("Ann", "", "", ""));
     EXPECT_THAT(ann.TakeMail(), IsEmpty());
+
+    // Nor may an owner hold the gates against nobody, to be paid for it.
+    m_Now = Battle().enterTime;
+    EXPECT_EQ(Enter(ann, 0), "10");
+    m_Now = Battle().endTime;
 
     Register(bob, 0);
     Fight(0, {{&bob, 2}, {&ann, 1}});

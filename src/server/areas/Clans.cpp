@@ -15,6 +15,7 @@ constexpr int64_t FirstDailyJewels = 100;
 constexpr int64_t DailyJewelsPerLevel = 20;
 
 constexpr int NoClansFound = -2;
+constexpr int StillApplying = -2;
 constexpr int NoLongerMember = 4;
 constexpr int RewardAlreadyTaken = 4;
 constexpr int AlreadyDonated = 5;
@@ -29,10 +30,15 @@ Reply CreateClan(Call& call) {
     return Reply().Add({clan});
 }
 
-// An applicant who has been accepted still asks with no clan, and learns of it here.
+// An applicant who has been accepted still asks with no clan, and learns of it here. One who is still waiting is
+// told so.
 Reply DescribeOwnClan(Call& call) {
-    const bool thinksItHasClan = call.request.Integer("ClanIndex") != NoClan;
-    Require(call.player.clan != NoClan, thinksItHasClan ? NoLongerMember : Result::NothingToDo);
+    if (call.player.clan == NoClan) {
+        const bool thinksItHasClan = call.request.Integer("ClanIndex") != NoClan;
+        const bool isApplying =
+            call.db.First("SELECT 1 FROM applications WHERE player = ?", call.player.id).has_value();
+        throw Refusal{thinksItHasClan ? NoLongerMember : isApplying ? StillApplying : Result::NothingToDo};
+    }
     return Reply().AddRows(call.db.Rows(R"(
         SELECT id, name, iif(master = ?, token, 0), created, level, points, member_count, master, master_name,
                coalesce(r.battle, 0), coalesce(r.hideout, -1), c.hideout, notice

@@ -14,6 +14,8 @@ constexpr int AlreadyRegistered = 3;
 constexpr int GatesClosed = 2;
 constexpr int NotRegistered = 3;
 constexpr int RegisteredElsewhere = 4;
+constexpr int NotClanMember = 7;
+constexpr int Unchallenged = 10;
 
 // All that differs between the two kinds. A contender is a clan in one and a player in the other.
 struct Kind {
@@ -84,15 +86,17 @@ public:
         return Reply().Add({hideout});
     }
 
-    // An owner may come to the defence without having registered, and a fallen player may come in again.
+    // An owner may come to the defence without having registered, but only against someone, or it would be paid for
+    // every battle by holding it alone. A fallen player may come in again.
     Reply Enter() {
         const int64_t hideout = Asked(m_Kind.attackKey);
-        if (IsForClans()) RequireMember(m_Call);
+        if (IsForClans()) RequireMember(m_Call, NotClanMember);
         Require(AreGatesOpen(), GatesClosed);
         if (const Registration own = OwnRegistration(); own.battle == m_Battle.id) {
             Require(own.hideout == hideout, RegisteredElsewhere);
         } else {
             Require(OwnersOf(hideout).present == m_Contender, NotRegistered);
+            Require(!Challengers(hideout).empty(), Unchallenged);
             Enrol(hideout);
         }
         m_Db.Run(R"(
