@@ -96,7 +96,7 @@ TEST_F(Fighters, PercentBonusesOfWeaponsAndEquipmentAddUpToOneFactor) {
     }
 }
 
-TEST_F(Fighters, ThePartyRegeneratesOnePercentASecondUnlessItIsDown) {
+TEST_F(Fighters, ThePartyRegeneratesOnePercentASecondWhileItFightsUnlessItIsDown) {
     FaceDummy();
     Hero().m_CurHP = 500;
     Hero().m_CurMP = 0;
@@ -105,6 +105,11 @@ TEST_F(Fighters, ThePartyRegeneratesOnePercentASecondUnlessItIsDown) {
     EXPECT_NEAR(Hero().m_CurHP, 600, 10);
     EXPECT_NEAR(Hero().m_CurMP, 10, 1);
     EXPECT_EQ(Main::m_MyStat[1]->m_CurHP, 0);
+
+    Leave();
+    Hero().m_CurMP = 0;
+    Step(3);
+    EXPECT_EQ(Hero().m_CurMP, 0) << "nothing regenerates outside a fight";
 }
 
 TEST_F(Fighters, BuffsOfAKindDoNotAddUp) {
