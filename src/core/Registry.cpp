@@ -119,7 +119,9 @@
 
 namespace {
 
-#define MEMBER(name) visit("temp_" #name, [](auto&) -> auto& { return Main::m_##name; })
+#define MEMBER(name) \
+    visit(           \
+        "temp_" #name, [](auto&) -> auto& { return Main::m_##name; })
 
 void ForEachMember(const auto& visit) {
     MEMBER(GameTableManager);
