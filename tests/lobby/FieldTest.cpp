@@ -209,8 +209,8 @@ TEST_F(FieldTest, ATownspersonOffersAFinishedQuestBeforeANewOne) {
         EXPECT_EQ(IsShowing("LobbyWindow.m_RightQMarkObj"), right) << offset;
     }
     Lobby().SetLobbyStage(LobbyArea::FirstAzit);
-    Step(1);
-    EXPECT_FALSE(IsShowing("LobbyWindow.m_RightQMarkObj"));
+    Frames(1);
+    EXPECT_FALSE(IsShowing("LobbyWindow.m_RightQMarkObj")) << "at once, not at the next count";
 }
 
 }  // namespace
