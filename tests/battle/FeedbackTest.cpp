@@ -117,11 +117,11 @@ TEST_F(FeedbackTest, TheNumbersOfQuickHitsStandApartInAColumnOfThree) {
         numbers.AddDamageText(100, isCritical);
         Step(0.1);
     }
-    EXPECT_THAT(heights(), ElementsAre(138, 58, 0)) << "a critical number needs more room";
+    EXPECT_THAT(heights(), ElementsAre(146, 62, 0)) << "a critical number needs more room";
 
     numbers.AddDamageText(100, false);
     Step(0.1);
-    EXPECT_THAT(heights(), ElementsAre(116, 48, 0)) << "the oldest has gone";
+    EXPECT_THAT(heights(), ElementsAre(124, 52, 0)) << "the oldest has gone";
     Step(3);
     EXPECT_THAT(heights(), ElementsAre());
     numbers.AddDamageText(100, false);

@@ -18,8 +18,8 @@ constexpr float FadeTime = 0.2f;
 // A column holds this many numbers. A number gives way by the newer one's upper half and its own lower half, and a
 // critical one is larger, with its mark on top.
 constexpr int ColumnSize = 3;
-constexpr float NumberTop = 26;
-constexpr float CriticalNumberTop = 68;
+constexpr float NumberTop = 30;
+constexpr float CriticalNumberTop = 72;
 constexpr float NumberFoot = 22;
 constexpr float CriticalNumberFoot = 32;
 constexpr float GiveWayTime = 0.08f;
