@@ -183,6 +183,32 @@ TEST_F(Fighters, AMonstersSwingLandsLateAndOnlyWhileTheFightRuns) {
     EXPECT_GT(Hero().m_CurHP, 0);
 }
 
+TEST_F(Fighters, AnEnemysValuesFollowItsLevelRowAndTheKindOfFight) {
+    const struct {
+        StageType type;
+        bool hasBossHP;
+        float attackShare;
+        float interval;
+    } cases[] = {{StageType::Normal, false, 0.1f, 2},
+                 {StageType::Normal_Boss, true, 1, 2},
+                 {StageType::SpecialBoss, true, 1, 2},
+                 {StageType::RankingBoss, true, 0, 0},
+                 {StageType::RankingBoss2, true, 1, 2}};
+    User().MinMaxMonsterHP = 1e30f;
+    for (const auto& [type, hasBossHP, attackShare, interval] : cases) {
+        Enter(type);
+        const LevelTable& row = *Enemy().m_pLVT;
+        EXPECT_EQ(row.m_iLevel, Enemy().m_iLevel);
+        EXPECT_EQ(Enemy().m_MaxHP, hasBossHP ? row.m_iBossHP : row.m_iNormalEnemyHP) << static_cast<int>(type);
+        EXPECT_FLOAT_EQ(Enemy().m_CurAttackStr, static_cast<float>(row.m_iBossATK) * attackShare);
+        EXPECT_EQ(Enemy().m_CurAttackInterval, interval);
+        if (type == StageType::Normal) {
+            EXPECT_EQ(User().MinMaxMonsterHP, Enemy().m_MaxHP) << "the weakest yet";
+        }
+        Leave();
+    }
+}
+
 TEST_F(Fighters, ASwitchLocksTheNewcomerForAMoment) {
     FaceDummy();
     Party().ChangeCurSlotIndex(1);
