@@ -108,6 +108,11 @@ void MyStat::AddMP(float amount) {
     RefreshBars(m_SlotIndex, &MyHPBar::UpdateMPGauge);
 }
 
+// Like every other step of a fight, it waits while nobody fights.
+void MyStat::Update() {
+    if (Main::m_StageManager->IsPlaying()) Recover(m_MaxHP);
+}
+
 float MyStat::GetAddMPValue() {
     constexpr int ManaSkill = 3;
     constexpr int ManaRune = 3;

@@ -32,7 +32,7 @@ public:
     float m_Damgam = 0;  // Divides the damage taken.
 
 private:
-    void Update() override { Recover(m_MaxHP); }
+    void Update() override;
 
     void SumAttackAndHP();
     void SumFactors();

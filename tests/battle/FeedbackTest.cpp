@@ -104,6 +104,30 @@ TEST_F(FeedbackTest, DamageNumbersAreRightAlignedDigits) {
     EXPECT_EQ(numbers.Members().size(), std::size(cases));
 }
 
+TEST_F(FeedbackTest, TheNumbersOfQuickHitsStandApartInAColumnOfThree) {
+    DamageTextManager& numbers = *Main::m_EnemyDamageTextManager;
+    const auto heights = [&] {
+        std::vector<float> shown;
+        for (const DamageText* text : numbers.Members()) {
+            if (text->m_Enable) shown.push_back(text->GetNode().Position().y);
+        }
+        return shown;
+    };
+    for (const bool isCritical : {false, true, false}) {
+        numbers.AddDamageText(100, isCritical);
+        Step(0.1);
+    }
+    EXPECT_THAT(heights(), ElementsAre(146, 62, 0)) << "a critical number needs more room";
+
+    numbers.AddDamageText(100, false);
+    Step(0.1);
+    EXPECT_THAT(heights(), ElementsAre(124, 52, 0)) << "the oldest has gone";
+    Step(3);
+    EXPECT_THAT(heights(), ElementsAre());
+    numbers.AddDamageText(100, false);
+    EXPECT_THAT(heights(), ElementsAre(0)) << "a reused number starts at the bottom";
+}
+
 TEST_F(FeedbackTest, RewardLinesStackAndStartAtTheBottomWhenReused) {
     RewardTextManager& rewards = *Main::m_RewardTextManager;
     const auto heightsAfter = [&](std::initializer_list<int> amounts) {

@@ -96,7 +96,7 @@ TEST_F(Fighters, PercentBonusesOfWeaponsAndEquipmentAddUpToOneFactor) {
     }
 }
 
-TEST_F(Fighters, ThePartyRegeneratesOnePercentASecondUnlessItIsDown) {
+TEST_F(Fighters, ThePartyRegeneratesOnePercentASecondWhileItFightsUnlessItIsDown) {
     FaceDummy();
     Hero().m_CurHP = 500;
     Hero().m_CurMP = 0;
@@ -105,6 +105,11 @@ TEST_F(Fighters, ThePartyRegeneratesOnePercentASecondUnlessItIsDown) {
     EXPECT_NEAR(Hero().m_CurHP, 600, 10);
     EXPECT_NEAR(Hero().m_CurMP, 10, 1);
     EXPECT_EQ(Main::m_MyStat[1]->m_CurHP, 0);
+
+    Leave();
+    Hero().m_CurMP = 0;
+    Step(3);
+    EXPECT_EQ(Hero().m_CurMP, 0) << "nothing regenerates outside a fight";
 }
 
 TEST_F(Fighters, BuffsOfAKindDoNotAddUp) {
@@ -176,6 +181,32 @@ TEST_F(Fighters, AMonstersSwingLandsLateAndOnlyWhileTheFightRuns) {
     Party().AddDamage(nullptr, Deadly);
     EXPECT_EQ(Stage().m_StageState, SUCCESS);
     EXPECT_GT(Hero().m_CurHP, 0);
+}
+
+TEST_F(Fighters, AnEnemysValuesFollowItsLevelRowAndTheKindOfFight) {
+    const struct {
+        StageType type;
+        bool hasBossHP;
+        float attackShare;
+        float interval;
+    } cases[] = {{StageType::Normal, false, 0.1f, 2},
+                 {StageType::Normal_Boss, true, 1, 2},
+                 {StageType::SpecialBoss, true, 1, 2},
+                 {StageType::RankingBoss, true, 0, 0},
+                 {StageType::RankingBoss2, true, 1, 2}};
+    User().MinMaxMonsterHP = 1e30f;
+    for (const auto& [type, hasBossHP, attackShare, interval] : cases) {
+        Enter(type);
+        const LevelTable& row = *Enemy().m_pLVT;
+        EXPECT_EQ(row.m_iLevel, Enemy().m_iLevel);
+        EXPECT_EQ(Enemy().m_MaxHP, hasBossHP ? row.m_iBossHP : row.m_iNormalEnemyHP) << static_cast<int>(type);
+        EXPECT_FLOAT_EQ(Enemy().m_CurAttackStr, static_cast<float>(row.m_iBossATK) * attackShare);
+        EXPECT_EQ(Enemy().m_CurAttackInterval, interval);
+        if (type == StageType::Normal) {
+            EXPECT_EQ(User().MinMaxMonsterHP, Enemy().m_MaxHP) << "the weakest yet";
+        }
+        Leave();
+    }
 }
 
 TEST_F(Fighters, ASwitchLocksTheNewcomerForAMoment) {

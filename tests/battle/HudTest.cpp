@@ -5,6 +5,7 @@
 #include "battle/hud/StageWindow.h"
 #include "battle/skills/SkillSlot.h"
 #include "battle/skills/StageSkillManager.h"
+#include "core/options/LanguageSelectWindow.h"
 #include "playtest/Inspector.h"
 
 using testing::ElementsAre;
@@ -43,8 +44,10 @@ TEST_F(HudTest, ASkillCostsMPOnceAndCoolsDownAtOneSecondASecond) {
 }
 
 TEST_F(HudTest, ASkillThatIsLockedOrUnaffordableDoesNotFire) {
+    Main::m_LanguageSelectWindow->Select(Language::Spanish);
     Spar();
-    EXPECT_EQ(TextOf("SkillSlot.m_OpenLevelLabel", 1), Format("Lv.{0}", Skill(1).m_iOpenLevel));
+    EXPECT_EQ(TextOf("SkillSlot.m_OpenLevelLabel", 1), Format("Nv.{0}", Skill(1).m_iOpenLevel))
+        << "in the language chosen since the last fight";
     Main::m_MyStageSkillManager->m_SkillSlot[1]->ClickBtn();
 
     Hero().m_CurMP = 0;

@@ -154,6 +154,7 @@ TEST_F(FieldTest, AnOddRecordIsShownWithDefaultsAndABrokenOneIsSkipped) {
         Frames(2);
         EXPECT_EQ(Other().m_LobbyCharData.m_LobbyStatData.m_PvPHP, 0) << stats;
         EXPECT_EQ(Other().m_Animator->State(), "chr4_idle_0");
+        EXPECT_EQ(Other().m_LobbyPetSlot, nullptr) << "no angel rather than an unknown one";
     }
     EXPECT_THAT(Scene::Current().Missing(), testing::IsEmpty());
 
@@ -209,8 +210,8 @@ TEST_F(FieldTest, ATownspersonOffersAFinishedQuestBeforeANewOne) {
         EXPECT_EQ(IsShowing("LobbyWindow.m_RightQMarkObj"), right) << offset;
     }
     Lobby().SetLobbyStage(LobbyArea::FirstAzit);
-    Step(1);
-    EXPECT_FALSE(IsShowing("LobbyWindow.m_RightQMarkObj"));
+    Frames(1);
+    EXPECT_FALSE(IsShowing("LobbyWindow.m_RightQMarkObj")) << "at once, not at the next count";
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ void StageWindow::OpenWindow() {
     m_NormalBossBtnObj->SetActive(false);
     m_EnemySkillsObj->SetActive(false);
     Main::m_MyStageSkillManager->UpdateWindow();
+    // The language may have changed since these were last bound.
+    BindSkills(m_CurCharSkillSlot, Main::m_MyCharManager->m_CurSlotIndex);
     m_fBackgroundWidth = ScreenSize.x;
     ShowWindow(*this);
 }

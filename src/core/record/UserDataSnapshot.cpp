@@ -28,7 +28,7 @@ std::string UserData::CreateMyPvPDataString() const {
 
 std::string UserData::CreateMyLobbyCharStatDataString() const {
     const SkinTable* skin = Main::m_GameTableManager->Find_SKN_Table(m_CurSelectedSkinIndex);
-    const MyStat& stat = *Main::m_MyStat[skin ? skin->CharType : 0];
+    const MyStat& stat = *Main::m_MyStat[skin ? std::clamp(skin->CharType, 0, PartySize - 1) : 0];
     return StateText(stat.m_CurAttackStr, stat.m_MaxHP, stat.m_AttackSpeed, stat.m_MaxMP, stat.m_SkillCool,
                      stat.m_CurCriPer, stat.m_Damgam, stat.m_iLevel) +
            ',';

@@ -198,6 +198,8 @@ void LobbyCharManager::RES_reportmypos(std::string_view result, std::string_view
             continue;
         }
         data.m_LobbyStatData.LoadStatDataState(stats);
+        // An angel that this client does not know would be a name floating beside its master.
+        if (!Main::m_GameTableManager->Find_ANG_Table(data.m_AngelIndex)) data.m_AngelIndex = LobbyCharData::NoAngel;
         if (data.m_ID != Main::m_UserData->m_RecomCode) others.push_back(std::move(data));
     }
     UpdateOtherChar(std::move(others));

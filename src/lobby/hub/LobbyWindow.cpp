@@ -85,8 +85,13 @@ void LobbyWindow::UpdateMailCnt() {
 }
 
 void LobbyWindow::UpdateQMarkObj() {
-    if (!Elapses(m_fUpdateQMarkObjUpdateTime, QMarkPeriod)) return;
     const LobbyCharManager& field = *Main::m_LobbyCharManager;
+    // No townsperson stands beyond the town, and the arrows must not linger at a raid's or a hideout's gate.
+    if (field.m_LobbyStageType != LobbyArea::Town) {
+        m_LeftQMarkObj->SetActive(false);
+        m_RightQMarkObj->SetActive(false);
+    }
+    if (!Elapses(m_fUpdateQMarkObjUpdateTime, QMarkPeriod)) return;
     bool pointsLeft = false;
     bool pointsRight = false;
     for (const LobbyNPCSlot* npc : Main::m_LobbyNPCManager->m_SlotList) {
