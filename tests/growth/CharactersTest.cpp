@@ -1,10 +1,12 @@
 #include "battle/MyStat.h"
 #include "battle/StageManager.h"
+#include "battle/effects/EnchantUpValueTextManager.h"
 #include "growth/ProgressProbes.h"
 #include "growth/party/CharacterLevel.h"
 #include "growth/party/MyCharInfoWindow.h"
 #include "growth/party/SelectSkinWindow.h"
 #include "growth/party/SkillInfoWindow.h"
+#include "playtest/Inspector.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -49,6 +51,32 @@ TEST_F(Characters, HoldingLevelsUpUntilTheGoldIsGoneAndStaysReleased) {
     User().SetPoint(1000);
     Step(1);
     EXPECT_EQ(User().m_Point, 1000);
+}
+
+TEST_F(Characters, AHerosGainsRiseOverItsOwnPictureAndMakeRoomOnlyForItsOwn) {
+    // Where the gain lines in sight stand, from the middle of a hero's picture.
+    const auto linesOver = [](int slot) {
+        const Vec2 middle = Inspector::FieldOf(Slot(slot), "m_LevelChangeEffectObj")->WorldPosition();
+        std::vector<Vec2> lines;
+        for (EnchantUpValueText* line : Main::m_EnchantUpValueTextManager->Members()) {
+            const Node& text = *Inspector::FieldOf(*line, "m_MainPanel");
+            const Vec2 offset = text.WorldPosition() - middle;
+            if (line->m_Enable && text.IsActive() && std::abs(offset.x) < 1 && std::abs(offset.y) < 92) {
+                lines.push_back(offset);
+            }
+        }
+        return lines;
+    };
+    User().SetPoint(100'000);
+    OpenHeroes();
+    Do("hold MyCharInfoSlot.OnPressEnchant 0.5 3\nstep 2");
+    const std::vector<Vec2> risen = linesOver(3);
+    EXPECT_GE(risen.size(), 2u);
+    EXPECT_THAT(linesOver(0), testing::IsEmpty());
+
+    Do("hold MyCharInfoSlot.OnPressEnchant 0.2 0");
+    EXPECT_EQ(linesOver(3), risen);
+    EXPECT_THAT(linesOver(0), testing::Not(testing::IsEmpty()));
 }
 
 TEST_F(Characters, TheCapEndsTheHoldAndRefusesTheNext) {
