@@ -77,6 +77,11 @@ TEST_F(Characters, AHerosGainsRiseOverItsOwnPictureAndMakeRoomOnlyForItsOwn) {
     Do("hold MyCharInfoSlot.OnPressEnchant 0.2 0");
     EXPECT_EQ(linesOver(3), risen);
     EXPECT_THAT(linesOver(0), testing::Not(testing::IsEmpty()));
+
+    // They go with their window, or under the one that covers it.
+    Tap("MyCharInfoWindow.ClickStatUpBtn");
+    EXPECT_THAT(linesOver(0), testing::IsEmpty());
+    EXPECT_THAT(linesOver(3), testing::IsEmpty());
 }
 
 TEST_F(Characters, TheCapEndsTheHoldAndRefusesTheNext) {

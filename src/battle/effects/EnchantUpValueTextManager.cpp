@@ -31,19 +31,32 @@ bool EnchantUpValueText::IsNear(Vec2 start) const {
     return (m_Start - start).Length() < GainLineHeight;
 }
 
+void EnchantUpValueText::Clear() {
+    CancelTweens(*m_MainPanel);
+    Disable();
+}
+
 void EnchantUpValueTextManager::AddText(std::string_view _strMessage) {
-    AddTextAt(_strMessage, {}, GainRise);
+    AddTextAt(_strMessage, {}, GainRise).m_IsOverPicture = false;
 }
 
 void EnchantUpValueTextManager::AddText(std::string_view _strMessage, const Node& picture) {
     if (!picture.IsActiveInHierarchy()) return AddText(_strMessage);
     const Vec2 middle = m_ShowRoot->WorldTransform().Inverse().Apply(picture.WorldPosition());
-    AddTextAt(_strMessage, {middle.x, middle.y - PictureStartBelowMiddle}, GainRiseOverPicture);
+    AddTextAt(_strMessage, {middle.x, middle.y - PictureStartBelowMiddle}, GainRiseOverPicture).m_IsOverPicture = true;
 }
 
-void EnchantUpValueTextManager::AddTextAt(std::string_view message, Vec2 start, float rise) {
+void EnchantUpValueTextManager::ClearPictureLines() {
+    for (EnchantUpValueText* line : Members()) {
+        if (line->m_Enable && line->m_IsOverPicture) line->Clear();
+    }
+}
+
+EnchantUpValueText& EnchantUpValueTextManager::AddTextAt(std::string_view message, Vec2 start, float rise) {
     for (EnchantUpValueText* line : Members()) {
         if (line->m_Enable && line->IsNear(start)) line->MakeRoom();
     }
-    GetEmptyRewardText().initialize(message, start, rise);
+    EnchantUpValueText& line = GetEmptyRewardText();
+    line.initialize(message, start, rise);
+    return line;
 }

@@ -10,6 +10,10 @@ public:
     void MakeRoom();
     // Whether a line that starts there would run into this one.
     bool IsNear(Vec2 start) const;
+    // Takes it away at once, fading or not.
+    void Clear();
+
+    bool m_IsOverPicture = false;
 
 private:
     int m_NewerLines = 0;
@@ -23,8 +27,10 @@ public:
     // The same from the foot of the picture of what has levelled up, while that shows, so that a window of several
     // characters tells them apart. The lines of one picture stack, and leave those of the others alone.
     void AddText(std::string_view _strMessage, const Node& picture);
+    // Takes away the lines over pictures, whose window is closing or is being covered by another.
+    void ClearPictureLines();
 
 private:
-    void AddTextAt(std::string_view message, Vec2 start, float rise);
+    EnchantUpValueText& AddTextAt(std::string_view message, Vec2 start, float rise);
     EnchantUpValueText& GetEmptyRewardText() { return TakeFree(); }
 };

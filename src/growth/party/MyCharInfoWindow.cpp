@@ -117,6 +117,7 @@ void MyCharInfoSlot::UpdateSelf() {
 }
 
 void MyCharInfoSlot::ClickSkinBtn() {
+    Main::m_EnchantUpValueTextManager->ClearPictureLines();
     Main::m_SelectSkinWindow->OpenWindow(m_SlotIndex);
 }
 
@@ -126,6 +127,8 @@ void PartyWindow::Describe(Schema<PartyWindow>& schema) {
 
 void PartyWindow::OpenWindow() {
     if (m_isVisible) return;
+    // Those of the window that this one covers.
+    Main::m_EnchantUpValueTextManager->ClearPictureLines();
     for (MyCharInfoSlot* slot : m_MyCharInfoSlot) slot->InIt();
     UpdateWindow();
     ShowWindow(*this);
@@ -152,6 +155,7 @@ void MyCharStatUpWindow::CloseWindow() {
     if (!m_isVisible) return;
     Main::m_SkillInfoWindow->CloseWindow();
     Main::m_MyCharInfoWindow->CatchUp();
+    Main::m_EnchantUpValueTextManager->ClearPictureLines();
     HideWindow(*this);
 }
 
@@ -167,6 +171,7 @@ void MyCharInfoWindow::CloseWindow() {
     if (!m_isVisible) return;
     Main::m_SelectSkinWindow->CloseWindow();
     m_StatUpWindow->CloseWindow();
+    Main::m_EnchantUpValueTextManager->ClearPictureLines();
     HideWindow(*this);
 }
 
