@@ -84,6 +84,17 @@ TEST_F(Characters, AHerosGainsRiseOverItsOwnPictureAndMakeRoomOnlyForItsOwn) {
     EXPECT_THAT(linesOver(3), testing::IsEmpty());
 }
 
+TEST_F(Characters, ALevelLostToARebirthShowsItsEffectAtTheOpeningButNoGain) {
+    User().m_CurExp[0] = StartOf(BaseLevelCap);
+    OpenHeroes();
+    Do("key back\nstep 1");
+    User().m_CurExp[0] = 0;
+    OpenHeroes();
+    EXPECT_EQ(TextOf("MyCharInfoSlot.m_NameLabel"), "Vesper Lv.1");
+    EXPECT_TRUE(IsShowing("MyCharInfoSlot.m_LevelChangeEffectObj"));
+    EXPECT_TRUE(std::ranges::none_of(Main::m_EnchantUpValueTextManager->Members(), &Pooled::m_Enable));
+}
+
 TEST_F(Characters, TheCapEndsTheHoldAndRefusesTheNext) {
     User().m_AddMaxLevel[0] = 5;
     User().m_CurExp[0] = StartOf(125) - 1;

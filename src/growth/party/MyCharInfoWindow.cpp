@@ -57,8 +57,11 @@ void MyCharInfoSlot::OnLevelChanged() {
     stat.ResetStat();
     const int attackGain = ToInt(stat.m_CurAttackStr - static_cast<float>(m_iLastATK));
     const int hpGain = ToInt(stat.m_MaxHP - static_cast<float>(m_iLastHP));
-    Main::m_EnchantUpValueTextManager->AddText(ErrorList::Message(Text::LevelUpGain, attackGain, hpGain),
-                                               *m_LevelChangeEffectObj);
+    // A level lost to a rebirth has no gain to tell of, and the line would read "ATK +-7336".
+    if (m_iCurLevel > m_iLastLevel) {
+        Main::m_EnchantUpValueTextManager->AddText(ErrorList::Message(Text::LevelUpGain, attackGain, hpGain),
+                                                   *m_LevelChangeEffectObj);
+    }
     RememberStats();
     ACVWindow::UpdateACV(Achievement::CharacterLevel[m_SlotIndex], m_iCurLevel);
     Main::m_MyStageSkillManager->UpdateWindow();
