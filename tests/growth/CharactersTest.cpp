@@ -166,18 +166,13 @@ TEST_F(Characters, ASkinIsBoughtSavedAtOnceAndWorn) {
     Launch();
     EXPECT_EQ(User().m_HaveJewel, 0);
     Main::m_SelectSkinWindow->OpenWindow(1);
-    Do("step 1\ntap SkinSlot.ClickUseBtn 2");
+    Do("step 1\ntap SkinSlot.ClickUseBtn");
     EXPECT_EQ(TakeNotice(), Message(Text::SkinWorn));
     EXPECT_EQ(User().m_CurSkinIndex[1], 2);
     EXPECT_FALSE(IsShowing("SkinSlot.m_UseMarkObj", 0));
     EXPECT_TRUE(IsShowing("SkinSlot.m_UseMarkObj", 2));
-    Tap("SkinSlot.ClickLobbyCharBtn", 2);
+    Tap("SkinSlot.ClickLobbyCharBtn");
     EXPECT_EQ(User().m_CurSelectedSkinIndex, position);
-    TakeNotice();
-    // The skin that costs nothing needs no buying.
-    Tap("SkinSlot.ClickUseBtn", 0);
-    EXPECT_EQ(TakeNotice(), Message(Text::SkinWorn));
-    EXPECT_EQ(User().m_CurSkinIndex[1], 0);
 }
 
 TEST_F(Characters, ALevelASkinAndAPetShowInTheNextFightAndAfterARestart) {

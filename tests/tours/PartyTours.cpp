@@ -75,7 +75,7 @@ TOUR(Heroes) {
     Look("heroes", 0.1);
     Do("tap MyCharInfoSlot.ClickSkinBtn 1\nstep 0.5\ntap SkinSlot.ClickBuyBtn 1");
     TakeNotice();
-    Tap("SkinSlot.ClickUseBtn", 1);
+    Tap("SkinSlot.ClickUseBtn");
     TakeNotice();
     Look("skins");
     Do("key back\nstep 0.5\ntap MyCharInfoWindow.ClickStatUpBtn");

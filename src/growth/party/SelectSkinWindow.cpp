@@ -25,10 +25,8 @@ void SkinSlot::SetData(SkinTable* skin) {
     m_LobbyBtnLabel->SetText(ErrorList::GetErrorText(Text::UseSkinInLobby));
     m_BuyLabel->SetText(ErrorList::GetErrorText(Text::BuySkin));
     m_NeedJewelLabel->SetText(ToText(skin->NeedJewel));
-    // A skin that costs nothing is the character's own from the start, and is worn before anything is bought.
-    const bool isOwned = skin->m_isBuy > 0 || skin->NeedJewel <= 0;
-    m_BuyBtn->SetActive(!isOwned);
-    m_UseRoot->SetActive(isOwned);
+    m_BuyBtn->SetActive(skin->m_isBuy <= 0);
+    m_UseRoot->SetActive(skin->m_isBuy > 0);
 }
 
 void SkinSlot::ClickBuyBtn() {
