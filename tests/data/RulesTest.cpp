@@ -132,10 +132,12 @@ TEST(ShippedRules, EverySetStepCanBeWorn) {
 void CheckScript(const ShippedRow& floor, const std::string& column) {
     const std::vector<std::string_view> lines = Split(floor.Text(column), '\n');
     EXPECT_TRUE(lines.back().starts_with("speech=")) << floor.Where(column) << "the story would never end";
+    EXPECT_EQ(floor.Text(column).find('"'), std::string::npos) << floor.Where(column) << "the loader drops quotes";
     for (const std::string_view line : lines) {
         // The player finds a key anywhere in a line, so a speech must not hold one.
         int keys = 0;
-        for (const char* key : {"bg", "charindex", "charstate", "charside", "loadanifile", "setaniname", "speech"}) {
+        for (const char* key : {"bg", "charindex", "charstate", "charside", "loadanifile", "setaniname",
+                                "mustNeedAction", "SetMask", "SetPieceType", "speech"}) {
             keys += line.find(key) != std::string_view::npos;
         }
         EXPECT_EQ(keys, 1) << floor.Where(column) << line;
