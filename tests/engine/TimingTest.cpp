@@ -97,6 +97,32 @@ TEST_F(Timing, EveryTurnOfALoopWaitsItsDelayAndTimeCanBeScaled) {
     }
 }
 
+TEST(Ease, EveryCurveFollowsItsStandardShapeAndEndsExactly) {
+    const struct {
+        const char* name;
+        float atQuarter, atHalf;
+    } curves[] = {
+        {"linear", 0.25f, 0.5f},
+        {"outQuart", 0.68359375f, 0.9375f},
+        {"inOutQuart", 0.03125f, 0.5f},
+        {"inQuart", 0.00390625f, 0.0625f},
+        {"inCirc", 0.0317541f, 0.1339746f},
+        {"outCirc", 0.6614378f, 0.8660254f},
+        {"outBack", 0.8174097f, 1.0876975f},
+        {"outElastic", 0.9116117f, 1.015625f},
+        {"outExpo", 0.8232233f, 0.96875f},
+    };
+    for (const auto& [name, atQuarter, atHalf] : curves) {
+        const std::optional<Ease> ease = EaseNamed(name);
+        ASSERT_TRUE(ease) << name;
+        EXPECT_NEAR(Eased(*ease, 0.25f), atQuarter, 1e-5) << name;
+        EXPECT_NEAR(Eased(*ease, 0.5f), atHalf, 1e-5) << name;
+        EXPECT_EQ(Eased(*ease, 0), 0) << name;
+        EXPECT_EQ(Eased(*ease, 1), 1) << name;
+    }
+    EXPECT_FALSE(EaseNamed("outquart"));
+}
+
 TEST_F(Timing, TweensMayCancelAddAndDestroyWhileTheyRun) {
     Node& subject = Subject();
     const Handle<Node> handle(&subject);
@@ -112,6 +138,16 @@ TEST_F(Timing, TweensMayCancelAddAndDestroyWhileTheyRun) {
     Frames(40);
     EXPECT_EQ(TakeNotes(), "still-here other");
     EXPECT_FALSE(handle);
+}
+
+TEST_F(Timing, AnEffectStartsOverWhenItIsShownAgainAndAFigureGoesOn) {
+    Load(R"(<Node><Model model="chr" replays="true"/><Model model="chr"/></Node>)");
+    for (Model* model : m_Loaded->GetAllBelow<Model>()) model->Play("chr4_run_0");
+    Frames(1);
+    m_Loaded->SetActive(false);
+    m_Loaded->SetActive(true);
+    EXPECT_EQ(Find<Model>(0).State(), "chr4_idle_0");
+    EXPECT_EQ(Find<Model>(1).State(), "chr4_run_0");
 }
 
 TEST_F(Timing, AQuitPausesFirstAndIsHeldBackForABoundedTime) {
