@@ -104,4 +104,18 @@ TEST_F(Input, TypingEditsByCharactersWithinTheLimitAndDoesNotWalk) {
     EXPECT_TRUE(m_Scene.Input().IsKeyHeld(Key::W));
 }
 
+TEST_F(Input, AnInputMethodsDraftStandsAtTheCaretUntilItCommitsOrGivesUp) {
+    Load(R"(<Input class="Probe" w="400" h="64"/>)");
+    const TextInput& input = Find<TextInput>();
+    Tap(0, 0);
+    Send({{.kind = Text, .text = "東京"},
+          Stroke(Key::Left),
+          {.kind = Composition, .text = "に"},
+          {.kind = Composition, .text = "にほ"},
+          {.kind = Composition, .text = ""}});
+    EXPECT_EQ(input.Text(), "東京");
+    Send({{.kind = Composition, .text = "にほん"}, {.kind = Text, .text = "日本"}, Stroke(Key::Backspace)});
+    EXPECT_EQ(input.Text(), "東日京");
+}
+
 }  // namespace
