@@ -1,6 +1,7 @@
 #include "engine/draw/Display.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gmock/gmock.h>
 
 #include <csignal>
@@ -8,6 +9,7 @@
 #include <list>
 
 #include "engine/base/Format.h"
+#include "engine/draw/Sdl.h"
 #include "support/TemporaryFolder.h"
 
 namespace {
@@ -178,6 +180,45 @@ TEST_F(DisplayTest, TranslatesTheSystemsEvents) {
                                   {Kind::Resume, Mouse},      {Kind::Quit, Mouse}};
     ASSERT_EQ(seen, expected);
     EXPECT_EQ(events[0].position, (Vec2{100, 600}));
+}
+
+TEST_F(DisplayTest, PastesTheClipboardAndKnowsTheKeysByTheirPlaces) {
+    m_Display->PollEvents();
+    ASSERT_EQ(SDL_SetClipboardText("pasted 달"), 0);
+    const auto press = [](SDL_Scancode place, SDL_Keycode symbol, Uint16 modifiers) {
+        SDL_Event event{.key = {.type = SDL_KEYDOWN, .state = SDL_PRESSED, .keysym = {place, symbol, modifiers, 0}}};
+        SDL_PushEvent(&event);
+    };
+    press(SDL_SCANCODE_V, SDLK_v, KMOD_LCTRL);
+    press(SDL_SCANCODE_ESCAPE, SDLK_ESCAPE, KMOD_NONE);
+    press(SDL_SCANCODE_W, SDLK_z, KMOD_NONE);  // Where W lies on a French keyboard.
+    press(SDL_SCANCODE_Q, SDLK_a, KMOD_NONE);
+
+    const std::vector<InputEvent> events = m_Display->PollEvents();
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].kind, InputEvent::Kind::Text);
+    EXPECT_EQ(events[0].text, "pasted 달");
+    EXPECT_EQ(events[1].key, Key::Back);
+    EXPECT_EQ(events[2].key, Key::W);
+}
+
+TEST_F(DisplayTest, APngHoldsEveryPixelOfTheFrame) {
+    const Picture& flag = MakeFlag();
+    const Image image = m_Display->Capture([&](Canvas& canvas) {
+        canvas.DrawPicture(flag, {}, {-100, 100, 100, -100}, Fill::Stretched, {});
+    });
+    const std::string png = image.EncodePng();
+    ASSERT_TRUE(png.starts_with("\x89PNG"));
+
+    const SdlPtr<SDL_Surface> read(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), 1));
+    ASSERT_TRUE(read);
+    const SdlPtr<SDL_Surface> decoded(SDL_ConvertSurfaceFormat(read.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    ASSERT_EQ(decoded->w, image.width);
+    ASSERT_EQ(decoded->h, image.height);
+    for (int row = 0; row < image.height; ++row) {
+        const auto* bytes = static_cast<const uint8_t*>(decoded->pixels) + ptrdiff_t{row} * decoded->pitch;
+        ASSERT_TRUE(std::equal(bytes, bytes + 4 * image.width, &image.pixels[size_t{4} * row * image.width])) << row;
+    }
 }
 
 }  // namespace
