@@ -4,7 +4,7 @@ install_missing_packages() {
     local package missing=() sudo=()
     while read -r package; do
         [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
-    done < <(grep -v '^#' "$root/tools/packages.txt")
+    done < <(grep -v -e '^#' -e '^[[:space:]]*$' "$root/tools/packages.txt")
     ((${#missing[@]})) || return 0
 
     echo "Installing ${missing[*]}"
