@@ -23,12 +23,15 @@ void RunFrames(Application& application, Display& display) {
     };
 
     Clock::time_point due = Clock::now();
+    const TextInput* typedInto = nullptr;
     for (Clock::time_point last = due - FrameTime; !scene.HasEnded();) {
         const Clock::time_point now = Clock::now();
         const Seconds elapsed = std::min<Seconds>(now - std::exchange(last, now), LongestFrame);
         scene.RunFrame(elapsed.count(), display.PollEvents(), draw);
 
+        // Each input starts with a fresh input method, so that a draft begun in one does not go on in the next.
         const TextInput* focus = scene.Input().Focus();
+        if (std::exchange(typedInto, focus) != focus) display.SetTextInput(std::nullopt);
         display.SetTextInput(focus ? std::optional(focus->ScreenBounds()) : std::nullopt);
         application.GetPlatform().audio->SetPaused(scene.IsPaused());
 

@@ -12,6 +12,19 @@ InputEvent Stroke(Key key) {
     return {.kind = KeyDown, .key = key};
 }
 
+// Sends what was typed into its input.
+class Sender : public Behaviour {
+public:
+    static void Describe(Schema<Sender>& schema) {
+        schema.FIELD(m_Input);
+        schema.HANDLER(Send);
+    }
+
+    void Send() { Note(m_Input->Text()); }
+
+    TextInput* m_Input = nullptr;
+};
+
 class Input : public SceneTest {
 protected:
     void Tap(float x, float y) { Send({At(PointerDown, x, y), At(PointerUp, x, y)}); }
@@ -116,6 +129,29 @@ TEST_F(Input, AnInputMethodsDraftStandsAtTheCaretUntilItCommitsOrGivesUp) {
     EXPECT_EQ(input.Text(), "東京");
     Send({{.kind = Composition, .text = "にほん"}, {.kind = Text, .text = "日本"}, Stroke(Key::Backspace)});
     EXPECT_EQ(input.Text(), "東日京");
+}
+
+TEST_F(Input, ADraftCountsAsTypedOnceThePlayerTurnsElsewhereAndIsNotTypedTwice) {
+    m_Classes.ADD_CLASS(Sender);
+    Load(R"(<Node class="Sender">
+      <Input field="m_Input" x="-100" w="180" h="64"/><Input x="100" w="180" h="64"/>
+      <Button click="Send" y="200" w="100" h="100"/>
+    </Node>)");
+    const TextInput& first = Find<TextInput>(0);
+    const TextInput& second = Find<TextInput>(1);
+    Tap(-20, 0);
+    Send({{.kind = Composition, .text = "미"}, {.kind = Text, .text = "미"}, {.kind = Composition, .text = "라"}});
+    Tap(0, 200);
+    EXPECT_EQ(TakeNotes(), "미라");
+
+    // Once stopped, some input methods hand the draft over again.
+    Tap(-20, 0);
+    Send({{.kind = Composition, .text = "ㅎ"}});
+    Tap(100, 0);
+    Send({{.kind = Text, .text = "ㅎ"}});
+    Send({{.kind = Composition, .text = "ㅎ"}, {.kind = Text, .text = "ㅎ"}});
+    EXPECT_EQ(first.Text(), "미라ㅎ");
+    EXPECT_EQ(second.Text(), "ㅎ");
 }
 
 }  // namespace

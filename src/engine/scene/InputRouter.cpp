@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/base/Time.h"
 #include "engine/scene/DrawList.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextInput.h"
@@ -10,6 +11,8 @@ namespace {
 
 // A touch that moves further than this along a list is a drag, and no longer a press.
 constexpr float DragThreshold = 12;
+// A stopped input method hands its draft over within so many frames.
+constexpr int64_t FlushFrames = 10;
 
 ScrollView* ScrollViewAround(const Widget* widget) {
     return widget ? widget->GetNode().GetInParents<ScrollView>() : nullptr;
@@ -32,7 +35,12 @@ TextInput* InputRouter::Focus() const {
 }
 
 void InputRouter::SetFocus(TextInput* input) {
-    if (Focus() && Focus() != input) Focus()->Compose("");
+    // As on a phone, what the input method has so far counts as typed once the player turns to something else, such
+    // as the button that sends it.
+    if (Focus() && Focus() != input) {
+        m_Committed = Focus()->CommitDraft();
+        m_CommitFrame = Time::FrameNumber();
+    }
     m_Focus = input;
 }
 
@@ -49,12 +57,20 @@ void InputRouter::Dispatch(const InputEvent& event) {
         case Wheel:
             if (ScrollView* view = ScrollViewAround(WidgetAt(event.position))) view->TurnWheel(event.notches);
             break;
-        case KeyDown: PressKey(event); break;
+        case KeyDown:
+            m_Committed.clear();
+            PressKey(event);
+            break;
         case KeyUp: m_HeldKeys.erase(event.key); break;
         case Text:
+            // Some input methods hand their draft over when they are stopped, and it must not be typed twice.
+            if (std::exchange(m_Committed, {}) == event.text && Time::FrameNumber() - m_CommitFrame <= FlushFrames) {
+                break;
+            }
             if (Focus()) Focus()->Insert(event.text);
             break;
         case Composition:
+            m_Committed.clear();
             if (Focus()) Focus()->Compose(event.text);
             break;
         default: break;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <set>
@@ -57,4 +58,7 @@ private:
     std::set<Key> m_HeldKeys;
     std::set<Key> m_PressedKeys;
     Handle<TextInput> m_Focus;
+    // The draft that the input which lost the focus took as typed, and when.
+    std::string m_Committed;
+    int64_t m_CommitFrame = 0;
 };

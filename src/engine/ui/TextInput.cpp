@@ -41,6 +41,12 @@ void TextInput::Compose(std::string_view text) {
     Changed();
 }
 
+std::string TextInput::CommitDraft() {
+    std::string draft = EncodeUtf8(m_Composition);
+    if (!draft.empty()) Insert(draft);
+    return draft;
+}
+
 void TextInput::Edit(Key key) {
     // The input method has the keys until it commits.
     if (!m_Composition.empty()) return;

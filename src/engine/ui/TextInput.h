@@ -13,6 +13,8 @@ public:
     // What the player does while it has the focus.
     void Insert(std::string_view text);
     void Compose(std::string_view text);
+    // Makes what the input method has so far part of the text, and gives it.
+    std::string CommitDraft();
     void Edit(Key key);
 
     void Configure(Attributes& attributes) override;
