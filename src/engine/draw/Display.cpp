@@ -119,7 +119,11 @@ public:
     }
 
     void SetTextInput(std::optional<Rect> field) override {
-        if (!field) return SDL_StopTextInput();
+        // Stopping resets the input method, which is a round trip to it on some desktops.
+        if (!field) {
+            if (SDL_IsTextInputActive()) SDL_StopTextInput();
+            return;
+        }
         const Rect inWindow = ToWindow().Apply(*field);
         const SDL_Rect place{int(inWindow.left), int(inWindow.bottom), int(inWindow.Width()), int(inWindow.Height())};
         if (!SDL_IsTextInputActive()) SDL_StartTextInput();
