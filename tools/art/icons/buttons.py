@@ -4,8 +4,8 @@ from icons.common import BRONZE, FINE, ICE, PAPER, at, crease, gleam, metal, twi
 from icons.equipment import WAYFARER, boot
 from icons.numerals import lettering
 from icons.props import hourglass
-from icons.symbols import (arrow, burst, clock_face, cog, crown, gold_star, heart, heater, person, plus, query,
-                           turning_arrows, wing)
+from icons.symbols import (arrow, burst, clock_face, cog, crown, flame, gold_star, heart, heater, person, plus,
+                           query, turning_arrows, wing)
 from icons.weapons import PLAIN, sword
 from svg import (BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, WHITE, WOOD, YELLOW, circle, ellipse,
                  glow, linear, mirrored, path, radial, rect, shade, shine, sparkle, star, stroke, tube)
@@ -100,6 +100,12 @@ def winged_heart():
     return [mirrored(48, at(wing(), 26, 38, 0.52, 12)), at(heart(PINK), 48, 54, 0.74), twinkles((80, 78, 8))]
 
 
+def rising_flame():
+    """Rebirth: a flame that spreads its wings and climbs again."""
+    return [at(wing("#ffd08a"), 28, 46, 0.56, 18), at(wing("#ffd08a"), 68, 46, 0.56, -18, flip=True),
+            at(flame(), 48, 54, 0.76), at(arrow(YELLOW), 48, 12, 0.26), twinkles((16, 78, 8), (80, 80, 7))]
+
+
 def stats_sheet():
     """A hero's growth as a whole: attack and life together, rising."""
     blade = sword(PLAIN._replace(trim=GOLD, grip=RED))
@@ -134,6 +140,7 @@ def controls():
         "trash": bin_with_lid(),
         "report": [path("M26 16C44 4 60 28 84 16V56C60 68 44 44 26 56Z", shade(RED)), tube("M24 12V86", WHITE, 6, 4)],
         "camera": camera(),
+        "rebirth": rising_flame(),
         "share": [tube("M72 20L24 48L72 76", WHITE, 5, 4),
                   [circle(x, y, 14, shade(BLUE), line=4.5) for x, y in ((72, 20), (22, 48), (72, 76))]],
     }
