@@ -1,7 +1,7 @@
 """Icons of the currencies, the elements and the menus."""
 
 from icons.common import FINE, ICE, NIGHT, PAPER, RUBY, at, crease, gleam, metal, twinkles, write_icons
-from icons.equipment import LANTERNLORD, MOONGUARD, armor, cape, helm
+from icons.equipment import MOONGUARD, armor, helm
 from icons.props import (angel_gem, card, card_fan, chest, coin, cup, house, ingot, jewel, lantern, mushroom, pouch,
                          present, rune_shard, scroll)
 from icons.symbols import (bolt, crown, drop, flame, gold_star, gust, heart, heater, moon, paw, person, plus, sun,
@@ -144,7 +144,6 @@ def menus():
         "gift": present(RED, GOLD),
         "social": [at(speech("#a8dcff"), 42, 42, 0.84), at(heart(RUBY), 68, 68, 0.54, 12)],
         "portrait": framed_picture(),
-        "skin": cape(LANTERNLORD),
         "town": [at(house(BLUE), 66, 42, 0.62), at(house(), 39, 56, 0.8)],
         "friend": [at(person(ORANGE), 42, 48, 0.95), at(plus(GREEN), 73, 70, 0.5)],
         "community": [at(person(GREEN), 25, 42, 0.64), at(person(ORANGE), 71, 42, 0.64), at(person(BLUE), 48, 58, 0.8)],
