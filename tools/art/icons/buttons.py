@@ -4,11 +4,11 @@ from icons.common import BRONZE, FINE, ICE, PAPER, at, crease, gleam, metal, twi
 from icons.equipment import WAYFARER, boot
 from icons.numerals import lettering
 from icons.props import hourglass
-from icons.symbols import (arrow, burst, clock_face, cog, crown, drop, gold_star, heart, heater, person, plus, query,
-                           turning_arrows, wing)
+from icons.symbols import (arrow, burst, clock_face, cog, crown, flame, gold_star, heart, heater, person, plus,
+                           query, turning_arrows, wing)
 from icons.weapons import PLAIN, sword
 from svg import (BLUE, GOLD, GREEN, INK, ORANGE, PINK, RED, STEEL, TEAL, VIOLET, WHITE, WOOD, YELLOW, circle, ellipse,
-                 glow, linear, mirrored, path, rect, shade, shine, star, stroke, tube)
+                 glow, linear, mirrored, path, radial, rect, shade, shine, sparkle, star, stroke, tube)
 
 
 def disc(colour, *marks):
@@ -87,6 +87,31 @@ def camera():
             shine(43, 49, 5, 3, opacity=0.9), circle(78, 38, 4.5, YELLOW, line=2.5)]
 
 
+def crystal_ball():
+    """Stored magic: a glowing orb on a little golden cradle, unlike the water drop of the element."""
+    orb = radial("#d8f6ff", "#5fb4ff", "#2f63d8", centre=(38, 32), radius=70)
+    return [glow(48, 40, 46, ICE, 0.7), path("M24 90Q26 74 36 70H60Q70 74 72 90Z", metal(GOLD), line=4.5),
+            crease("M30 82H66"), circle(48, 40, 32, orb), sparkle(48, 42, 17, WHITE),
+            twinkles((31, 52, 6), (64, 27, 5)), shine(35, 24, 9, 4.5, -35, 0.85)]
+
+
+def winged_heart():
+    """Favour given to another player: a vote, a like or a gift to the clan. Life is the plain red heart."""
+    return [mirrored(48, at(wing(), 26, 38, 0.52, 12)), at(heart(PINK), 48, 54, 0.74), twinkles((80, 78, 8))]
+
+
+def rising_flame():
+    """Rebirth: a flame that spreads its wings and climbs again."""
+    return [at(wing("#ffd08a"), 28, 46, 0.56, 18), at(wing("#ffd08a"), 68, 46, 0.56, -18, flip=True),
+            at(flame(), 48, 54, 0.76), at(arrow(YELLOW), 48, 12, 0.26), twinkles((16, 78, 8), (80, 80, 7))]
+
+
+def stats_sheet():
+    """A hero's growth as a whole: attack and life together, rising."""
+    blade = sword(PLAIN._replace(trim=GOLD, grip=RED))
+    return [at(blade, 52, 44, 0.72), at(heart(), 34, 62, 0.56), at(arrow(GREEN), 76, 74, 0.38)]
+
+
 def winged_boot():
     return [at(boot(WAYFARER._replace(trim=GOLD)), 55, 52, 0.86), at(wing(), 28, 40, 0.6, 10)]
 
@@ -115,6 +140,7 @@ def controls():
         "trash": bin_with_lid(),
         "report": [path("M26 16C44 4 60 28 84 16V56C60 68 44 44 26 56Z", shade(RED)), tube("M24 12V86", WHITE, 6, 4)],
         "camera": camera(),
+        "rebirth": rising_flame(),
         "share": [tube("M72 20L24 48L72 76", WHITE, 5, 4),
                   [circle(x, y, 14, shade(BLUE), line=4.5) for x, y in ((72, 20), (22, 48), (72, 76))]],
     }
@@ -126,7 +152,7 @@ def marks():
         "star_off": star(48, 52, 44, 23, shade("#564a85")),
         "crown": crown(),
         "clock": [circle(48, 48, 42, metal(GOLD)), clock_face(48, 48, 33)],
-        "heart": heart(PINK),
+        "heart": winged_heart(),
         "ghost": ghost(),
         "new": [star(48, 48, 45, 37, shade(RED), points=12, line=4),
                 at(lettering("NEW", 47, 48, 0.62, step=33), 48, 48, 1, -12)],
@@ -147,12 +173,13 @@ def statistics():
     return {
         "attack": sword(PLAIN._replace(trim=GOLD, grip=RED)),
         "hp": heart(),
-        "mp": drop(),
+        "mp": crystal_ball(),
         "attack_speed": winged_boot(),
         "cooldown": hourglass(BLUE),
         "critical": [burst(ORANGE, YELLOW), path("M42 24H54L51 55H45Z", WHITE, line=FINE),
                      circle(48, 66, 5, WHITE, line=FINE)],
         "defence": heater("#7d84a0"),
+        "stats": stats_sheet(),
     }
 
 

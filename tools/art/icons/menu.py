@@ -1,10 +1,10 @@
 """Icons of the currencies, the elements and the menus."""
 
 from icons.common import FINE, ICE, NIGHT, PAPER, RUBY, at, crease, gleam, metal, twinkles, write_icons
-from icons.equipment import LANTERNLORD, MOONGUARD, armor, cape
+from icons.equipment import MOONGUARD, armor, helm
 from icons.props import (angel_gem, card, card_fan, chest, coin, cup, house, ingot, jewel, lantern, mushroom, pouch,
                          present, rune_shard, scroll)
-from icons.symbols import (bolt, crown, drop, flame, gold_star, gust, heart, moon, paw, person, plus, sun,
+from icons.symbols import (bolt, crown, drop, flame, gold_star, gust, heart, heater, moon, paw, person, plus, sun,
                            turning_arrows, wings)
 from icons.weapons import FROST, PLAIN, SUNFIRE, hammer, sword
 from svg import (BLUE, ELEMENTS, GOLD, GREEN, INK, ORANGE, PINK, RED, SKIN, STEEL, TEAL, VIOLET, WHITE, WOOD, YELLOW,
@@ -106,6 +106,11 @@ def splash():
             at(drop(ICE), 13, 42, 0.22, -25), at(drop(ICE), 83, 42, 0.22, 25)]
 
 
+def kit():
+    """Everything a hero wears, so that it stands for no one piece: armour with a helmet and a shield beside it."""
+    return [at(armor(MOONGUARD), 58, 42, 0.66), at(helm(MOONGUARD), 30, 62, 0.52), at(heater(BLUE), 70, 70, 0.44)]
+
+
 def currencies():
     return {
         "icon_point": coin(), "icon_jewel": jewel(), "icon_rune": rune_shard(), "icon_weapon_point": ingot(),
@@ -120,7 +125,7 @@ def menus():
     return {
         "heroes": hero_head(),
         "weapons": sword(SUNFIRE._replace(blade=STEEL)),
-        "gear": armor(MOONGUARD),
+        "gear": kit(),
         "pets": mushroom(GREEN, eyes(40, 69, 4.5), stroke("M45 79Q48 82 51 79", INK, 2.5)),
         "angels": angel(),
         "bag": chest(),
@@ -139,7 +144,6 @@ def menus():
         "gift": present(RED, GOLD),
         "social": [at(speech("#a8dcff"), 42, 42, 0.84), at(heart(RUBY), 68, 68, 0.54, 12)],
         "portrait": framed_picture(),
-        "skin": cape(LANTERNLORD),
         "town": [at(house(BLUE), 66, 42, 0.62), at(house(), 39, 56, 0.8)],
         "friend": [at(person(ORANGE), 42, 48, 0.95), at(plus(GREEN), 73, 70, 0.5)],
         "community": [at(person(GREEN), 25, 42, 0.64), at(person(ORANGE), 71, 42, 0.64), at(person(BLUE), 48, 58, 0.8)],

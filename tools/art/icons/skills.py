@@ -119,11 +119,25 @@ def rune_stone(colour, carving):
             at(carving, 48, 48, 0.54)]
 
 
+def closed_eye():
+    """Unseen: while it is shut, nothing starts a fight."""
+    lashes = "M24 56L14 70M38 64L33 80M58 64L63 80M72 56L82 70"
+    return [path("M8 40Q48 6 88 40Q48 74 8 40Z", "#2c1c58", line=0, opacity=0.7), stroke(lashes, INK, 11),
+            stroke(lashes, "#f0d8ff", 5), tube("M10 42Q48 78 86 42", "#f0d8ff", 9, 4.5), twinkles((48, 18, 11))]
+
+
+def rune_fan(*carvings):
+    """The runes as a whole: three stones fanned out."""
+    return [at(rune_stone(colour, carving), x, y, 0.62, turn) for (colour, carving), x, y, turn in
+            zip(carvings, (25, 71, 48), (56, 56, 48), (-18, 18, 0))]
+
+
 SKILLS = (crescent_cut, night_wheel, shadow_step, eclipse, flame_cleave, rising_blaze, fire_whirl, meteor_fall,
           sun_pierce, shield_of_dawn, starlight_flurry, daybreak, bubble_shot, frost_spire, whirlpool, great_tide)
 
 
 def draw():
     write_icons("skills", {f"skill{row}": skill() for row, skill in enumerate(SKILLS)})
-    runes = ((DUSK, moon(DUSK)), (ORANGE, flame()), (YELLOW, gold_star()), (BLUE, great_tide()))
+    runes = ((DUSK, moon(DUSK)), (ORANGE, flame()), (YELLOW, gold_star()), (BLUE, great_tide()), (DUSK, closed_eye()))
     write_icons("skills", {f"skillrune{row}": rune_stone(*look) for row, look in enumerate(runes)})
+    write_icons("buttons", {"icon_runes": rune_fan(runes[0], runes[3], runes[2])})

@@ -22,7 +22,7 @@ def _write_raid_boss(index, figure):
     motion.idle(model, figure)
     others = [style for style in RAID_ATTACKS if style != figure.attack]
     for number, style in enumerate([figure.attack, *others[-2:]], 1):
-        motion.attack(model, figure, f"attack{number}", style)
+        motion.attack(model, figure, f"attack{number}", style, breathes=number == 1)
     motion.die(model, figure)
     model.write(f"raid/boss{index}")
     write_face(f"face_raid{index}", figure)

@@ -76,14 +76,15 @@ def appear(model, figure):
     _flail(clip, figure, lambda angle: keys((0, angle), (0.24, angle), (0.38, -angle), (0.54, angle / 2), (0.7, 0)))
 
 
-def attack(model, figure, name, style):
+def attack(model, figure, name, style, breathes=True):
+    """`breathes`: the blow brings out what the figure breathes or throws; other blows are the body's alone."""
     clip = _clip(model, name, RECOVERED, next="idle")
     clip.track("root", **ATTACKS[style]).track("shadow", x=ATTACKS[style]["x"])
     _flail(clip, figure, lambda angle: _blow(-angle, angle))
     for piece in figure.pieces:
         if piece.swing:
             clip.track(piece.name, rot=_blow(*piece.swing))
-        if piece.name == "blast":
+        if piece.name == "blast" and breathes:
             clip.track("blast", alpha="0:0 0.4:1:step 0.64:1 0.8:0", scale="0.4:0.15 0.52:1:outQuad 0.8:1.2")
 
 

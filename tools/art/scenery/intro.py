@@ -1,10 +1,8 @@
 """The five illustrations of the intro, which teach the game without words."""
 
-from svg import (BLUE, GOLD, INK, ORANGE, PANEL_BOTTOM, WHITE, YELLOW, circle, ellipse, glow, group, lighter, linear,
-                 mirrored, path,
-                 polar, polygon, rect, shade, sparkle, stroke, write)
+from svg import (BLUE, GOLD, INK, ORANGE, PANEL_BOTTOM, WHITE, circle, ellipse, glow, lighter, linear, mirrored, path,
+                 polar, polygon, rect, shade, sparkle, write)
 
-from . import furniture as made
 from . import places
 from .brushes import HORIZON, LAMPLIGHT, hazy, put, stars
 from .buildings import great_tower
@@ -88,14 +86,6 @@ def _clan():
             icon("box_hideout", 456, 84, 104)]
 
 
-def _rebirth():
-    """Two arrows that chase each other around a flame."""
-    sweep = "M-44 -14C-34 -52 22 -58 40 -24"
-    arrow = [stroke(sweep, INK, 19), polygon([(20, -18), (50, 2), (58, -34)], YELLOW, line=4),
-             stroke(sweep, YELLOW, 11)]
-    return [glow(0, 0, 76, ORANGE), put(made.flame(), 0, 26, 0.7), arrow, group(arrow, rotate=180)]
-
-
 def _ladder():
     steps = ((2, 116, 420, "#b9c2d9", VESPER), (3, 424, 446, "#d9955c", MARINA), (1, MIDDLE, 372, GOLD, AURELIA))
     podium = [[rect(x - 76, top, 152, 540 - top, shade(colour), 8), rect(x - 82, top - 4, 164, 18, lighter(colour), 7),
@@ -103,7 +93,8 @@ def _ladder():
               for rank, x, top, colour, number in steps]
     scene = [_rays(MIDDLE, 250, "#1c1a5c", "#4a6ad0"), stars(40, 20, 400),
              put(hazy(great_tower("#6a6ac0", lit=True), "#4a55b0", 0.3), 84, 420, 0.47)]
-    return [framed(scene, *SIZE), podium, icon("icon_crown", MIDDLE, 140, 96), put(_rebirth(), 444, 100)]
+    return [framed(scene, *SIZE), podium, icon("icon_crown", MIDDLE, 140, 96),
+            glow(444, 100, 76, ORANGE), icon("icon_rebirth", 444, 100, 112)]
 
 
 def draw():
