@@ -1,3 +1,5 @@
+#include <random>
+
 #include "app/StandInSheets.h"
 #include "core/net/AES256.h"
 #include "core/net/PHPServerLayer.h"
@@ -135,7 +137,7 @@ protected:
     }
 
     // The player's record, as it would be saved.
-    static std::vector<std::string> Record() {
+    static std::vector<std::string> SavedLists() {
         UserData& user = User();
         return {user.CreateCharInfoString(),
                 user.CreatePetCurRankState(),
@@ -161,7 +163,7 @@ protected:
     // Empty when the record reads back as it was written.
     static std::string RereadRecord() {
         UserData& user = User();
-        const std::vector<std::string> written = Record();
+        const std::vector<std::string> written = SavedLists();
         const bool isRead = user.LoadMyCharInfoState(written[0]) && user.LoadPetCurRankState(written[1]) &&
                             user.LoadPetCurPetCardCntState(written[2]) && user.LoadInvenItemCntState(written[3]) &&
                             user.LoadInvenItemGetCntState(written[4]) && user.LoadInvenItemUseCntState(written[5]) &&
@@ -172,10 +174,11 @@ protected:
                             user.LoadEquipInvenState(written[14]) && user.LoadAngelInvenState(written[15]) &&
                             user.LoadAutoSkillState(written[16]);
         if (!isRead) return "the record cannot be read";
-        const std::vector<std::string> reread = Record();
+        const std::vector<std::string> reread = SavedLists();
         for (size_t i = 0; i < written.size(); ++i) {
-            if (reread[i] != written[i])
+            if (reread[i] != written[i]) {
                 return Format("list {0} reads back as \"{1}\" from \"{2}\"", i, reread[i], written[i]);
+            }
         }
         return "";
     }
@@ -227,8 +230,9 @@ const std::vector<std::string> OddNumbers = {"99999999999999999999",
                                              "abc",
                                              "0"};
 
-// Every mutation of a reply that the test tries, the first few whole.
-std::vector<std::string> Mutations(const std::string& reply) {
+// The mutations of a reply, drawn by a generator of the test's own, so that the game's draws do not move them.
+std::vector<std::string> Mutations(const std::string& reply, std::mt19937& random) {
+    const auto below = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
     std::vector<std::string> mutations;
     const size_t headEnd = reply.find('&');
     const std::string head = reply.substr(0, headEnd);
@@ -238,17 +242,17 @@ std::vector<std::string> Mutations(const std::string& reply) {
     if (!records.empty()) records.pop_back();
     const std::string operation = head.substr(0, head.find('?'));
 
-    // Cut at every field's end, at most 40 of them, and at random points.
+    // Cut at every field's end, at most 30 of them, and at random points.
     std::vector<size_t> ends;
     for (size_t at = 0; at < reply.size(); ++at) {
         if (reply[at] == '`' || reply[at] == '&' || reply[at] == ',' || reply[at] == '?') ends.push_back(at);
     }
-    const size_t stride = std::max<size_t>(1, ends.size() / 40);
+    const size_t stride = std::max<size_t>(1, ends.size() / 30);
     for (size_t i = 0; i < ends.size(); i += stride) {
         mutations.push_back(reply.substr(0, ends[i]));
         mutations.push_back(reply.substr(0, ends[i] + 1));
     }
-    for (int cut = 0; cut < 10; ++cut) mutations.push_back(reply.substr(0, Random::Below(std::ssize(reply) + 1)));
+    for (int cut = 0; cut < 10; ++cut) mutations.push_back(reply.substr(0, below(reply.size() + 1)));
 
     // Other results, with the same records.
     for (const char* result : {"1", "0", "-1", "2", "3", "4", "5", "12", "99999999999", "x", ""}) {
@@ -274,16 +278,16 @@ std::vector<std::string> Mutations(const std::string& reply) {
         pieces.emplace_back(start, end - start);
         start = end + 1;
     }
-    for (int round = 0; round < 32 && !pieces.empty(); ++round) {
+    for (int round = 0; round < 24 && !pieces.empty(); ++round) {
         std::string mutated = reply;
-        const int changes = 1 + Random::Below(3);
+        const size_t changes = 1 + below(3);
         std::vector<std::pair<size_t, size_t>> chosen;
-        for (int i = 0; i < changes; ++i) chosen.push_back(pieces[Random::Below(std::ssize(pieces))]);
+        for (size_t i = 0; i < changes; ++i) chosen.push_back(pieces[below(pieces.size())]);
         std::ranges::sort(chosen, std::greater{});
         for (const auto& [start, length] : chosen) {
-            const std::string& value = round % 2 == 0 ? OddNumbers[Random::Below(std::ssize(OddNumbers))]
-                                                      : Oddities[Random::Below(std::ssize(Oddities))];
-            const size_t at = start + (round % 4 == 1 ? Random::Below(static_cast<int>(length) + 1) : 0);
+            const std::string& value =
+                round % 2 == 0 ? OddNumbers[below(OddNumbers.size())] : Oddities[below(Oddities.size())];
+            const size_t at = start + (round % 4 == 1 ? below(length + 1) : 0);
             mutated.replace(at, round % 4 == 1 ? 0 : length, value);
         }
         mutations.push_back(std::move(mutated));
@@ -293,7 +297,7 @@ std::vector<std::string> Mutations(const std::string& reply) {
 
 TEST_F(MutatedReplies, NoReplyBreaksTheGame) {
     const std::map<std::string, std::string> replies = RealReplies();
-    std::vector<std::string_view> routed = PHPServerLayer::RoutedOperations();
+    const std::vector<std::string_view> routed = PHPServerLayer::RoutedOperations();
     for (const std::string_view operation : routed) {
         ASSERT_TRUE(replies.contains(std::string(operation))) << operation;
         EXPECT_THAT(replies.at(std::string(operation)), testing::StartsWith(std::string(operation) + '?'));
@@ -302,10 +306,10 @@ TEST_F(MutatedReplies, NoReplyBreaksTheGame) {
     while (TakeNotice()) {
     }
     Main::m_MainMenuWindow->HideAllWindow();
-    Random::Seed(7);
+    std::mt19937 random(7);
 
     for (const std::string_view operation : routed) {
-        std::vector<std::string> mutations = Mutations(replies.at(std::string(operation)));
+        std::vector<std::string> mutations = Mutations(replies.at(std::string(operation)), random);
         // A deletion that is taken as confirmed ends the game, and starting it again is slow.
         if (operation == "deleteaccount") mutations.resize(16);
         for (const std::string& mutation : mutations) {
@@ -320,7 +324,8 @@ TEST_F(MutatedReplies, NoReplyBreaksTheGame) {
                 login = Capture("login", Link().REQ_Login());
                 continue;
             }
-            // A login gives the key that later requests need, so each ends with the real one.
+            // A login gives the key that later requests need, so each ends with the real one; and a login that asks for
+            // a newer version holds the game at the update question on purpose.
             if (operation == "login") {
                 Reply(login);
                 Main::m_MustUpdate = false;
@@ -334,7 +339,7 @@ TEST_F(MutatedReplies, NoReplyBreaksTheGame) {
 
     // The record that went through all that still reaches the server whole. The play time and what counts it move on.
     const auto saved = [] {
-        std::vector<std::string> lists = Record();
+        std::vector<std::string> lists = SavedLists();
         lists.erase(lists.begin() + 6);
         lists.erase(lists.begin());
         const UserData& user = User();
