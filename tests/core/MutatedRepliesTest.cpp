@@ -7,8 +7,10 @@
 #include "lobby/azit/AzitInfoWindow.h"
 #include "lobby/azit/AzitMapWindow.h"
 #include "lobby/chat/ChatTab.h"
+#include "lobby/chat/ChatWindow.h"
 #include "lobby/clan/ChangeClanNoticeWindow.h"
 #include "lobby/clan/ClanRules.h"
+#include "lobby/clan/ClanWindow.h"
 #include "lobby/clan/Clan_ClanList_Window.h"
 #include "lobby/clan/Clan_ClanMaster_Window.h"
 #include "lobby/clan/Clan_Member_Window.h"
@@ -16,7 +18,11 @@
 #include "lobby/field/LobbyCharManager.h"
 #include "lobby/hub/MainMenuWindow.h"
 #include "lobby/mail/MailBoxWindow.h"
+#include "modes/ranked/DungeonRankingWindow.h"
+#include "modes/ranked/LadderWindow.h"
+#include "modes/ranked/StageRankingWindow.h"
 #include "modes/shop/ShopManager.h"
+#include "modes/shop/ShopWindow.h"
 #include "platform/Platform.h"
 #include "support/GameTest.h"
 
@@ -134,6 +140,24 @@ protected:
         keep("hackbantime", "hackbantime?1&");
         keep("keyerror", "keyerror?1&");
         return replies;
+    }
+
+    // Opens the window that shows what the operation's reply brings, if there is one that opens by itself.
+    static void OpenWindowOf(std::string_view operation) {
+        const auto has = [&](std::string_view part) { return operation.find(part) != std::string_view::npos; };
+        if (has("mail")) return Main::m_MailBoxWindow->OpenWindow();
+        if (has("normalchat")) return Main::m_ChatWindow->OpenWindow();
+        if (has("clan") || operation == "otheruserinfo") return Main::m_ClanWindow->OpenWindow();
+        if (has("privateazit")) return Main::m_PrivateAzitMapWindow->OpenWindow();
+        if (has("azit")) return Main::m_AzitMapWindow->OpenWindow();
+        if (has("pvp")) return Main::m_PvPWindow->OpenWindow();
+        if (has("tournament2")) return Main::m_Tournament2Window->OpenWindow();
+        if (has("tournament3")) return Main::m_Tournament3Window->OpenWindow();
+        if (has("tournament4")) return Main::m_Tournament4Window->OpenWindow();
+        if (has("infinitydungeon2")) return Main::m_InfinityDungeon2RankingWindow->OpenWindow(true);
+        if (has("infinitydungeon")) return Main::m_InfinityDungeonRankingWindow->OpenWindow(true);
+        if (has("stageranking")) return Main::m_StageRankingWindow->OpenWindow();
+        if (has("buymoneyitem")) return Main::m_ShopWindow->OpenWindow();
     }
 
     // The player's record, as it would be saved.
@@ -313,6 +337,7 @@ TEST_F(MutatedReplies, NoReplyBreaksTheGame) {
         // A deletion that is taken as confirmed ends the game, and starting it again is slow.
         if (operation == "deleteaccount") mutations.resize(16);
         for (const std::string& mutation : mutations) {
+            OpenWindowOf(operation);
             Reply(mutation);
             m_Driver->RunFrame();
             const std::string shown = mutation.substr(0, 200);
