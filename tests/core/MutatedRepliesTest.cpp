@@ -226,10 +226,8 @@ protected:
         const std::string askQuit = ErrorList::GetErrorText(Text::AskQuit);
         for (int press = 0; press < 12; ++press) {
             Do("key back");
-            m_Driver->RunFrame();
             if (Main::m_MessageBoxManager->isShow && TextOf("MessageBoxManager.m_Exp") == askQuit) {
                 Main::m_MessageBoxManager->ClickNo();
-                m_Driver->RunFrame();
                 return true;
             }
         }
