@@ -347,14 +347,14 @@ TEST_F(MutatedReplies, NoReplyBreaksTheGame) {
                 login = Capture("login", Link().REQ_Login());
                 continue;
             }
+            ASSERT_THAT(NegativeBalance(), IsEmpty()) << shown;
+            ASSERT_THAT(RereadRecord(), IsEmpty()) << shown;
             // A login gives the key that later requests need, so each ends with the real one; and a login that asks for
             // a newer version holds the game at the update question on purpose.
             if (operation == "login") {
                 Reply(login);
                 Main::m_MustUpdate = false;
             }
-            ASSERT_THAT(NegativeBalance(), IsEmpty()) << shown;
-            ASSERT_THAT(RereadRecord(), IsEmpty()) << shown;
             ASSERT_TRUE(CanBeLeft()) << shown;
         }
         Main::m_MainMenuWindow->HideAllWindow();
@@ -376,7 +376,7 @@ TEST_F(MutatedReplies, NoReplyBreaksTheGame) {
     EXPECT_EQ(saved(), record);
 }
 
-TEST_F(MutatedReplies, ARepeatedRecordIsActedOnOnceAndNothingGivenTakes) {
+TEST_F(MutatedReplies, ARepeatedRecordCountsOnceAndNoReplyLeavesADebt) {
     User().SetJewel(ClanCreatePrice + 10);
     Reply("createclan?1&5&5&");
     EXPECT_EQ(User().m_HaveJewel, 10);
@@ -390,6 +390,19 @@ TEST_F(MutatedReplies, ARepeatedRecordIsActedOnOnceAndNothingGivenTakes) {
     Reply(Format("buymoneyitem?1&x`-500`jpcd_1000`{0}&", jewels));
     EXPECT_EQ(User().m_HaveJewel, 10);
     EXPECT_EQ(Held(Item::AzitBox), 0);
+
+    // A login whose record says the player owes gold, jewels and boxes.
+    const std::string real = Capture("login", Link().REQ_Login());
+    std::vector<std::string> fields;
+    for (const auto field : Split(real, '`')) fields.emplace_back(field);
+    fields.at(4) = "-5,-7" + fields[4].substr(fields[4].find(',', fields[4].find(',') + 1));
+    fields.at(7) = "-3" + fields[7].substr(fields[7].find(','));
+    std::string login;
+    for (const std::string& field : fields) login += (login.empty() ? "" : "`") + field;
+    Reply(login);
+    EXPECT_EQ(User().m_Point, 0);
+    EXPECT_EQ(User().m_HaveJewel, 0);
+    EXPECT_EQ(Held(0), 0);
 }
 
 }  // namespace
