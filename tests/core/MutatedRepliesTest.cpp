@@ -264,12 +264,12 @@ std::vector<std::string> Mutations(const std::string& reply, std::mt19937& rando
     if (!records.empty()) records.pop_back();
     const std::string operation = head.substr(0, head.find('?'));
 
-    // Cut at every field's end, at most 30 of them, and at random points.
+    // Cut at every field's end, at most 20 of them, and at random points.
     std::vector<size_t> ends;
     for (size_t at = 0; at < reply.size(); ++at) {
         if (reply[at] == '`' || reply[at] == '&' || reply[at] == ',' || reply[at] == '?') ends.push_back(at);
     }
-    const size_t stride = std::max<size_t>(1, ends.size() / 30);
+    const size_t stride = std::max<size_t>(1, ends.size() / 20);
     for (size_t i = 0; i < ends.size(); i += stride) {
         mutations.push_back(reply.substr(0, ends[i]));
         mutations.push_back(reply.substr(0, ends[i] + 1));
@@ -292,6 +292,28 @@ std::vector<std::string> Mutations(const std::string& reply, std::mt19937& rando
     }
     mutations.push_back(head + '&' + std::string(1 << 20, '9') + '&');
     mutations.push_back(head + '&' + one + std::string(100'000, '`') + '&');
+
+    // Each field of the first record in turn made an odd number, and the first value of each of its lists negative.
+    if (!records.empty()) {
+        const std::vector<std::string_view> fields = Split(records.front(), '`');
+        for (size_t field = 0; field < fields.size(); ++field) {
+            for (const bool isList : {false, true}) {
+                const size_t comma = fields[field].find(',');
+                if (isList && comma == std::string_view::npos) continue;
+                std::string record;
+                for (size_t other = 0; other < fields.size(); ++other) {
+                    if (other > 0) record += '`';
+                    if (other != field) {
+                        record += fields[other];
+                    } else {
+                        record += isList ? "-1" + std::string(fields[other].substr(comma))
+                                         : OddNumbers[below(OddNumbers.size())];
+                    }
+                }
+                mutations.push_back(head + '&' + record + '&' + payload.substr(records.front().size() + 1));
+            }
+        }
+    }
 
     // Numbers and texts replaced, one piece or a few at a time.
     std::vector<std::pair<size_t, size_t>> pieces;  // Where each piece between marks starts, and its length.
