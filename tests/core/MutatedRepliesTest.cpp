@@ -264,15 +264,15 @@ std::vector<std::string> Mutations(const std::string& reply, std::mt19937& rando
     if (!records.empty()) records.pop_back();
     const std::string operation = head.substr(0, head.find('?'));
 
-    // Cut at every field's end, at most 20 of them, and at random points.
-    std::vector<size_t> ends;
+    // Cut at the end of every field of the first two records and at every record's end, before the mark and after
+    // it, and at random points, which are mostly inside the lists of values.
+    const size_t secondEnd =
+        records.size() > 2 ? headEnd + records[0].size() + records[1].size() + 2 : std::string::npos;
     for (size_t at = 0; at < reply.size(); ++at) {
-        if (reply[at] == '`' || reply[at] == '&' || reply[at] == ',' || reply[at] == '?') ends.push_back(at);
-    }
-    const size_t stride = std::max<size_t>(1, ends.size() / 20);
-    for (size_t i = 0; i < ends.size(); i += stride) {
-        mutations.push_back(reply.substr(0, ends[i]));
-        mutations.push_back(reply.substr(0, ends[i] + 1));
+        const bool isFieldEnd = (reply[at] == '`' || reply[at] == '?') && at < secondEnd;
+        if (!isFieldEnd && reply[at] != '&') continue;
+        mutations.push_back(reply.substr(0, at));
+        mutations.push_back(reply.substr(0, at + 1));
     }
     for (int cut = 0; cut < 10; ++cut) mutations.push_back(reply.substr(0, below(reply.size() + 1)));
 
