@@ -352,39 +352,51 @@ TEST_F(MutatedReplies, NoReplyBreaksTheGame) {
     Main::m_MainMenuWindow->HideAllWindow();
     std::mt19937 random(7);
 
+    // Empty when the game has come through the reply whole.
+    const auto take = [&](std::string_view operation, const std::string& mutation) -> std::string {
+        OpenWindowOf(operation);
+        Reply(mutation);
+        m_Driver->RunFrame();
+        if (Scene::Current().IsQuitting()) {
+            Kill();
+            Launch();
+            login = Capture("login", Link().REQ_Login());
+            // Only a deletion that the server confirmed ends the game.
+            return operation == "deleteaccount" ? "" : "the game ended";
+        }
+        if (std::string failure = NegativeBalance() + RereadRecord(); !failure.empty()) return failure;
+        // A login gives the key that later requests need, so each ends with the real one; and a login that asks for a
+        // newer version holds the game at the update question on purpose.
+        if (operation == "login") {
+            Reply(login);
+            Main::m_MustUpdate = false;
+        }
+        return CanBeLeft() ? "" : "the screen cannot be left";
+    };
+
     for (const std::string_view operation : routed) {
         std::vector<std::string> mutations = Mutations(replies.at(std::string(operation)), random);
         // A deletion that is taken as confirmed ends the game, and starting it again is slow.
         if (operation == "deleteaccount") mutations.resize(16);
         for (const std::string& mutation : mutations) {
-            OpenWindowOf(operation);
-            Reply(mutation);
-            m_Driver->RunFrame();
-            const std::string shown = mutation.substr(0, 200);
-            if (Scene::Current().IsQuitting()) {
-                // Only a deletion that the server confirmed ends the game.
-                EXPECT_EQ(operation, "deleteaccount") << shown;
-                Kill();
-                Launch();
-                login = Capture("login", Link().REQ_Login());
-                continue;
-            }
-            ASSERT_THAT(NegativeBalance(), IsEmpty()) << shown;
-            ASSERT_THAT(RereadRecord(), IsEmpty()) << shown;
-            // A login gives the key that later requests need, so each ends with the real one; and a login that asks for
-            // a newer version holds the game at the update question on purpose.
-            if (operation == "login") {
-                Reply(login);
-                Main::m_MustUpdate = false;
-            }
-            ASSERT_TRUE(CanBeLeft()) << shown;
+            ASSERT_EQ(take(operation, mutation), "") << mutation.substr(0, 200);
         }
         Main::m_MainMenuWindow->HideAllWindow();
     }
+    // Then in no order, so that what one reply leaves behind meets the others.
+    for (int round = 0; round < 400; ++round) {
+        const std::string_view operation = routed[std::uniform_int_distribution<size_t>(0, routed.size() - 1)(random)];
+        if (operation == "deleteaccount") continue;
+        const std::vector<std::string> mutations = Mutations(replies.at(std::string(operation)), random);
+        const std::string& mutation = mutations[std::uniform_int_distribution<size_t>(0, mutations.size() - 1)(random)];
+        ASSERT_EQ(take(operation, mutation), "") << mutation.substr(0, 200);
+    }
 
-    // The record that went through all that still reaches the server whole. The play time and what counts it move on.
+    // The record that went through all that still reaches the server whole. The play time and what counts it move on,
+    // and the snapshots carry the nickname that the server holds.
     const auto saved = [] {
         std::vector<std::string> lists = SavedLists();
+        lists.resize(lists.size() - 2);
         lists.erase(lists.begin() + 6);
         lists.erase(lists.begin());
         const UserData& user = User();
