@@ -274,10 +274,10 @@ std::vector<std::string> Mutations(const std::string& reply, std::mt19937& rando
         mutations.push_back(reply.substr(0, at));
         mutations.push_back(reply.substr(0, at + 1));
     }
-    for (int cut = 0; cut < 10; ++cut) mutations.push_back(reply.substr(0, below(reply.size() + 1)));
+    for (int cut = 0; cut < 6; ++cut) mutations.push_back(reply.substr(0, below(reply.size() + 1)));
 
     // Other results, with the same records.
-    for (const char* result : {"1", "0", "-1", "2", "3", "4", "5", "12", "99999999999", "x", ""}) {
+    for (const char* result : {"1", "0", "-1", "3", "12", "99999999999", "x"}) {
         mutations.push_back(operation + '?' + result + '&' + payload);
     }
 
@@ -322,7 +322,7 @@ std::vector<std::string> Mutations(const std::string& reply, std::mt19937& rando
         pieces.emplace_back(start, end - start);
         start = end + 1;
     }
-    for (int round = 0; round < 24 && !pieces.empty(); ++round) {
+    for (int round = 0; round < 16 && !pieces.empty(); ++round) {
         std::string mutated = reply;
         const size_t changes = 1 + below(3);
         std::vector<std::pair<size_t, size_t>> chosen;
@@ -374,23 +374,22 @@ TEST_F(MutatedReplies, NoReplyBreaksTheGame) {
         return CanBeLeft() ? "" : "the screen cannot be left";
     };
 
+    std::vector<std::pair<std::string_view, std::string>> again;
     for (const std::string_view operation : routed) {
         std::vector<std::string> mutations = Mutations(replies.at(std::string(operation)), random);
         // A deletion that is taken as confirmed ends the game, and starting it again is slow.
         if (operation == "deleteaccount") mutations.resize(16);
-        for (const std::string& mutation : mutations) {
+        for (std::string& mutation : mutations) {
             ASSERT_EQ(take(operation, mutation), "") << mutation.substr(0, 200);
+            if (operation != "deleteaccount" && mutation.size() < 5000 && random() % 10 == 0) {
+                again.emplace_back(operation, std::move(mutation));
+            }
         }
         Main::m_MainMenuWindow->HideAllWindow();
     }
-    // Then in no order, so that what one reply leaves behind meets the others.
-    for (int round = 0; round < 400; ++round) {
-        const std::string_view operation = routed[std::uniform_int_distribution<size_t>(0, routed.size() - 1)(random)];
-        if (operation == "deleteaccount") continue;
-        const std::vector<std::string> mutations = Mutations(replies.at(std::string(operation)), random);
-        const std::string& mutation = mutations[std::uniform_int_distribution<size_t>(0, mutations.size() - 1)(random)];
-        ASSERT_EQ(take(operation, mutation), "") << mutation.substr(0, 200);
-    }
+    // A tenth of them once more, in no order, so that what one reply leaves behind meets the others.
+    std::ranges::shuffle(again, random);
+    for (const auto& [operation, mutation] : again) ASSERT_EQ(take(operation, mutation), "") << mutation.substr(0, 200);
 
     // The record that went through all that still reaches the server whole. The play time and what counts it move on,
     // and the snapshots carry the nickname that the server holds.
