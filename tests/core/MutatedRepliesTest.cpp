@@ -28,8 +28,6 @@
 
 namespace {
 
-using testing::IsEmpty;
-
 // Every reply handler is handed mutations of the stand-in server's real replies: cut short at each field and at random
 // points, with records repeated thousands of times, with numbers made huge, negative or no numbers at all, and with the
 // marks that end fields, records and lists, or that colour text, put into them.
