@@ -3,6 +3,10 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+#include <random>
+#include <regex>
+
 #include "engine/base/Format.h"
 #include "engine/base/Random.h"
 #include "engine/base/Strings.h"
@@ -28,6 +32,49 @@ TEST_F(Abuse, WhatIsNoRequestIsTurnedAway) {
     EXPECT_THAT(m_Link.Post("data", std::string(25 << 20, 'A'))->Error(), HasSubstr("413"));
     EXPECT_EQ(DumpDatabase(), before);
     EXPECT_EQ(m_Link.Post("data", sealed(login))->Error(), "");
+}
+
+TEST_F(Abuse, AMangledRequestTextIsTurnedAwayOrAnsweredAndARefusalChangesNothing) {
+    auto ann = Player("Ann");
+    ann.FoundClan("Moths");
+    const std::string sound = nlohmann::json(SaveWith(PositionWith({{"select", "saveuserdata"},
+                                                                    {"UserID", ann.id},
+                                                                    {"UserIDLoginKey", ann.id},
+                                                                    {"LoginKey", ann.loginKey},
+                                                                    {"ClanIndex", ann.clan},
+                                                                    {"ClanSecurityCode", ann.clanToken},
+                                                                    {"Message", "a & b `c`"}})))
+                                  .dump();
+    using namespace std::string_literals;
+    const std::string marks = "{}[]\",:\\&`|\0\xff 0-9eE.u"s;
+    std::mt19937 random(3);
+    const auto below = [&](size_t count) { return std::uniform_int_distribution<size_t>(0, count - 1)(random); };
+    for (const std::string operation : {"saveuserdata", "reportmypos", "changeclannotice", "addclanchat"}) {
+        const std::string request = std::regex_replace(sound, std::regex("\"saveuserdata\""), '"' + operation + '"');
+        for (int round = 0; round < 60; ++round) {
+            std::string mangled = request;
+            for (size_t change = 1 + below(4); change > 0; --change) {
+                const size_t at = below(mangled.size());
+                switch (below(3)) {
+                    case 0: mangled[at] = marks[below(marks.size())]; break;
+                    case 1: mangled.insert(at, 1, marks[below(marks.size())]); break;
+                    default: mangled.erase(at, 1 + below(8)); break;
+                }
+            }
+            const std::string before = DumpDatabase();
+            const auto reply = m_Link.Post("data", Cipher::Encrypt(mangled, m_Link.keys.cipher).value());
+            const std::optional<std::string> text = Cipher::Decrypt(reply->Text(), m_Link.keys.cipher);
+            if (!text) {
+                EXPECT_THAT(reply->Error(), HasSubstr("400")) << mangled;
+            } else {
+                EXPECT_THAT(*text, ContainsRegex("^[a-z0-9]+\\?-?[0-9]+&")) << mangled;
+            }
+            if (!text || !text->starts_with(operation + "?1&")) {
+                EXPECT_EQ(DumpDatabase(), before) << mangled;
+            }
+        }
+    }
+    ann.Do("getmaillist");
 }
 
 // Writes the bytes to the server's socket as they are, stops writing, and gives the first line of what comes back
