@@ -26,10 +26,13 @@ float Factor(float bonusPercent) {
     return bonusPercent / 100 + 1;
 }
 
-// A character shows on its own bar, and on the large one while it is the one that fights.
+// A character shows on its own bar, and on the large one while it is the one that fights. The bars are named before the
+// calls: g++ 12's type check of a call through a member pointer on a longer expression checks the wrong object.
 void RefreshBars(int slot, void (MyHPBar::*refresh)()) {
-    (Main::m_MyHPBar[slot]->*refresh)();
-    (Main::m_StageWindow->m_CurCharHPBar->*refresh)();
+    MyHPBar& own = *Main::m_MyHPBar[slot];
+    MyHPBar& large = *Main::m_StageWindow->m_CurCharHPBar;
+    (own.*refresh)();
+    (large.*refresh)();
 }
 
 }  // namespace

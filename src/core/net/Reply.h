@@ -57,6 +57,9 @@ private:
 
 // Every record is ended by "&"; what follows the last one is no record.
 std::vector<Record> ReadRecords(std::string_view payload);
+// For the replies whose every record has an effect of its own. A record that repeats an earlier one word for word is
+// the same record again, and is left out so that nothing is granted, charged or told twice.
+std::vector<Record> DistinctRecords(std::string_view payload);
 
 // True for a success. The plain failure shows an empty message box, and any other refusal shows nothing.
 bool Succeeded(std::string_view result);

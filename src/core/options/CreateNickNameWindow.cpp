@@ -45,7 +45,7 @@ Routine CreateNickNameWindow::REQ_changenickname() {
 void CreateNickNameWindow::RES_changenickname(std::string_view result, std::string_view payload) {
     if (!Succeeded(result)) return;
     UserData& user = *Main::m_UserData;
-    for (const Record& record : ReadRecords(payload)) {
+    for (const Record& record : DistinctRecords(payload)) {
         std::string nickName;
         if (!record.Read(Record::Skip, nickName)) return;
 

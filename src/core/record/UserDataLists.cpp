@@ -112,7 +112,10 @@ std::string UserData::CreateInvenItemCntState() const {
 }
 
 bool UserData::LoadInvenItemCntState(std::string_view text) {
-    return ReadColumn(text, Tables().m_ITM, &ItemTable::m_CurCnt);
+    const bool isRead = ReadColumn(text, Tables().m_ITM, &ItemTable::m_CurCnt);
+    // Nothing is held fewer than no times, whatever a damaged record says.
+    for (ItemTable& item : Tables().m_ITM) item.m_CurCnt = std::max(item.m_CurCnt, 0);
+    return isRead;
 }
 
 std::string UserData::CreateInvenItemGetCntState() const {

@@ -44,7 +44,7 @@ Routine ChatWindow::REQ_banchat(std::string BanChatUserID) {
 
 void ChatWindow::RES_banchat(std::string_view result, std::string_view payload) {
     if (!Succeeded(result)) return;
-    for ([[maybe_unused]] const Record& record : ReadRecords(payload)) {
+    for ([[maybe_unused]] const Record& record : DistinctRecords(payload)) {
         ShowNotice(Text::ChatBanned);
         CloseWindow();
     }

@@ -30,7 +30,7 @@ Routine ChangeClanNoticeWindow::REQ_changeclannotice(std::string Message) {
 
 void ChangeClanNoticeWindow::RES_changeclannotice(std::string_view result, std::string_view payload) {
     if (!Succeeded(result)) return;
-    for (const Record& record : ReadRecords(payload)) {
+    for (const Record& record : DistinctRecords(payload)) {
         ShowNotice(Text::ClanNoticeChanged);
         // The clan's record catches up with the next "myclaninfo".
         Main::m_Clan_MyClanInfo_Window->m_ClanNoticeLabel->SetText(record.Get<std::string_view>(0).value_or(""));

@@ -71,7 +71,7 @@ void Clan_ClanList_Window::RES_getclanlist(std::string_view result, std::string_
 
 void Clan_ClanList_Window::RES_addwantclanmember(std::string_view result, std::string_view payload) {
     if (!Succeeded(result, {{"12", Text::ThatClanIsFull}, {"13", Text::ClanJoinAlreadyRequested}})) return;
-    for (const Record& record : ReadRecords(payload)) {
+    for (const Record& record : DistinctRecords(payload)) {
         ShowNotice(Text::ClanJoinRequested, record.Get<std::string_view>(0).value_or(""));
     }
     UpdateWindow();

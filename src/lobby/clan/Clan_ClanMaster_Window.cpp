@@ -38,7 +38,7 @@ Routine Clan_ClanMaster_Window::REQ_removewantclanmemberall() {
 
 void Clan_ClanMaster_Window::RES_addclanmember(std::string_view result, std::string_view payload) {
     if (!Succeeded(result, {{"12", Text::ClanFull}})) return;
-    for (const Record& record : ReadRecords(payload)) {
+    for (const Record& record : DistinctRecords(payload)) {
         const std::string userId = record.Get<std::string>(0).value_or("");
         m_WantJoinUserList.Remove(userId);
         StartRoutine(Main::m_PHPServerLayer->REQ_OtherUserInfo(userId, FriendType::ClanMember));
@@ -56,7 +56,7 @@ void Clan_ClanMaster_Window::RES_removewantclanmember(std::string_view result, s
 
 void Clan_ClanMaster_Window::RES_removewantclanmemberall(std::string_view result, std::string_view payload) {
     if (!Succeeded(result)) return;
-    for ([[maybe_unused]] const Record& record : ReadRecords(payload)) {
+    for ([[maybe_unused]] const Record& record : DistinctRecords(payload)) {
         m_WantJoinUserList.Clear();
         ShowNotice(Text::ApplicantsRejected);
     }

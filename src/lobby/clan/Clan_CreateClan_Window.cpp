@@ -37,7 +37,7 @@ Routine Clan_CreateClan_Window::REQ_createclan(std::string ClanName) {
 void Clan_CreateClan_Window::RES_createclan(std::string_view result, std::string_view payload) {
     if (!Succeeded(result, {{"4", Text::NotEnoughJewels}})) return;
     UserData& user = *Main::m_UserData;
-    for (const Record& record : ReadRecords(payload)) {
+    for (const Record& record : DistinctRecords(payload)) {
         if (!record.Read(user.m_MyClanIndex)) return;
         ShowNotice(Text::ClanCreated);
         // Jewels may have been spent while the reply was on its way.

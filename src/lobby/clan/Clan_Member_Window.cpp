@@ -26,7 +26,7 @@ Routine Clan_Member_Window::REQ_removeclanmember(std::string RemoveMemberID) {
 
 void Clan_Member_Window::RES_removeclanmember(std::string_view result, std::string_view payload) {
     if (!Succeeded(result)) return;
-    for (const Record& record : ReadRecords(payload)) {
+    for (const Record& record : DistinctRecords(payload)) {
         m_MemberList.Remove(record.Get<std::string>(0).value_or(""));
         ShowNotice(Text::MemberRemoved);
     }

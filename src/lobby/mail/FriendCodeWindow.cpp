@@ -31,7 +31,7 @@ void FriendCodeWindow::RES_recomfriend(std::string_view result, std::string_view
     const bool isAccepted = Succeeded(
         result, {{"3", Text::FriendCodeUnknown}, {"5", Text::FriendCodeAlreadyUsed}, {"6", Text::FriendCodeIsOwn}});
     if (!isAccepted) return;
-    for ([[maybe_unused]] const Record& record : ReadRecords(payload)) {
+    for ([[maybe_unused]] const Record& record : DistinctRecords(payload)) {
         ShowNotice(Text::FriendCodeAccepted);
         CloseWindow();
     }

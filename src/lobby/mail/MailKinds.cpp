@@ -31,18 +31,23 @@ std::string Sender(const MailBoxData& mail) {
     return mail.m_From;
 }
 
+// A mail gives; a value below zero, which no server sends, would take.
+int Gift(const MailBoxData& mail) {
+    return std::max(mail.m_Value, 0);
+}
+
 template <int ItemPosition>
 void GiveItems(const MailBoxData& mail) {
-    Main::m_UserData->AddItem(ItemPosition, mail.m_Value);
+    Main::m_UserData->AddItem(ItemPosition, Gift(mail));
 }
 
 void GiveJewels(const MailBoxData& mail) {
-    Main::m_UserData->AddJewel(mail.m_Value);
+    Main::m_UserData->AddJewel(Gift(mail));
 }
 
 void GiveFriendJewels(const MailBoxData& mail) {
     GiveJewels(mail);
-    ACVWindow::AddACVCnt(Achievement::JewelsFromFriends, mail.m_Value);
+    ACVWindow::AddACVCnt(Achievement::JewelsFromFriends, Gift(mail));
 }
 
 void ShowLetter(const MailBoxData& mail) {

@@ -31,7 +31,7 @@ Routine SendMessageWindow::REQ_sendmessage() {
 
 void SendMessageWindow::RES_sendmessage(std::string_view result, std::string_view payload) {
     if (!Succeeded(result)) return;
-    for ([[maybe_unused]] const Record& record : ReadRecords(payload)) {
+    for ([[maybe_unused]] const Record& record : DistinctRecords(payload)) {
         CloseWindow();
         ShowNotice(Text::MessageSent);
     }

@@ -97,7 +97,7 @@ void DungeonRankingWindow<Slot>::ReadList(std::string_view result, std::string_v
 template <class Slot>
 void DungeonRankingWindow<Slot>::ReadEnd(std::string_view result, std::string_view payload) {
     if (!Succeeded(result)) return;
-    for (const Record& record : ReadRecords(payload)) {
+    for (const Record& record : DistinctRecords(payload)) {
         if (!record.Read(Record::Skip, m_iMyRanking, MyScore())) continue;
         GrantReward(Text::DungeonRankReached, m_iMyRanking, GetRewardCnt(m_iMyRanking));
     }

@@ -92,7 +92,7 @@ Routine LadderWindow::RequestWin() {
 
 void LadderWindow::ReadWin(std::string_view result, std::string_view payload) {
     if (!Succeeded(result)) return;
-    for (size_t left = ReadRecords(payload).size(); left > 0; --left) {
+    for (size_t left = DistinctRecords(payload).size(); left > 0; --left) {
         GrantReward(Text::LadderRankBeaten, m_StartWindow->m_TargetRanking, m_StartWindow->m_TargetRewardCnt);
     }
 }

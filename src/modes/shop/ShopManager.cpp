@@ -132,14 +132,14 @@ void ShopManager::RES_BuyMoneyItem(std::string_view result, std::string_view pay
     if (!records.empty()) SaveAndConsume(records.back().Get<std::string>(0).value_or(""));
 }
 
-// A record that cannot be granted leaves the purchase pending.
+// A record that cannot be granted, or that would take jewels, leaves the purchase pending.
 void ShopManager::GrantAll(std::string_view payload) {
-    const std::vector<Record> records = ReadRecords(payload);
+    const std::vector<Record> records = DistinctRecords(payload);
     for (const Record& record : records) {
         int amount = 0;
         std::string productId;
         int position = 0;
-        const bool isRead = record.Read(Record::Skip, amount, productId, position);
+        const bool isRead = record.Read(Record::Skip, amount, productId, position) && amount >= 0;
         ShopTable* offer = isRead ? Main::m_GameTableManager->Find_SHT_Table(position) : nullptr;
         if (!offer) return Log::Error("The server granted something that the shop does not sell");
 
