@@ -28,8 +28,11 @@ float Factor(float bonusPercent) {
 
 // A character shows on its own bar, and on the large one while it is the one that fights.
 void RefreshBars(int slot, void (MyHPBar::*refresh)()) {
-    (Main::m_MyHPBar[slot]->*refresh)();
-    (Main::m_StageWindow->m_CurCharHPBar->*refresh)();
+    // Each bar is named first: g++ 12's sanitizer misreads a member-pointer call on a member of a member.
+    MyHPBar& own = *Main::m_MyHPBar[slot];
+    MyHPBar& large = *Main::m_StageWindow->m_CurCharHPBar;
+    (own.*refresh)();
+    (large.*refresh)();
 }
 
 }  // namespace
