@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int UsualActions = 300;
+constexpr int UsualActions = 1500;
 constexpr int ActionsBetweenChecks = 25;
 // A request gives up after 5 s.
 constexpr double LongestRequest = 8;
@@ -106,6 +106,15 @@ protected:
                 CheckRecordReadsBack();
             }
         }
+    }
+
+    // The windows that it never saw.
+    std::string Unseen() const {
+        std::string unseen;
+        for (const std::string& window : OpenWindows(true)) {
+            if (!m_Seen.contains(window)) unseen += ' ' + window;
+        }
+        return unseen;
     }
 
     std::set<std::string> m_Seen;
@@ -246,17 +255,18 @@ private:
         }
     }
 
-    // The windows whose main panels are up: any that a player can tap through to.
-    static std::set<std::string> OpenWindows() {
+    // The windows whose main panels are up, or with `all` every window that there is.
+    static std::set<std::string> OpenWindows(bool all = false) {
         std::set<std::string> open;
         for (Behaviour* object : Scene::Current().Root().GetAllBelow<Behaviour>()) {
             const ClassInfo* kind = object->Class();
             if (!kind || !kind->FindField("m_MainPanel")) continue;
             const Node* panel = Inspector::FieldOf(*object, "m_MainPanel");
-            if (panel && panel->IsActiveInHierarchy() && panel->IsTouchable()) open.insert(kind->name);
+            if (all || (panel && panel->IsActiveInHierarchy() && panel->IsTouchable())) open.insert(kind->name);
         }
         return open;
     }
+
 
     bool IsInTown() const {
         return Main::m_LobbyWindow->m_isVisible && !Main::m_MessageBoxManager->isShow &&
@@ -335,10 +345,8 @@ private:
 
 TEST_P(Monkey, NeitherBreaksNorTrapsNorLosesAnything) {
     Wander();
-    std::string seen;
-    for (const std::string& window : m_Seen) seen += ' ' + window;
-    std::printf("Seed %llu opened %zu windows:%s\n", static_cast<unsigned long long>(GetParam()), m_Seen.size(),
-                seen.c_str());
+    std::printf("Seed %llu opened %zu windows, but not:%s\n", static_cast<unsigned long long>(GetParam()),
+                m_Seen.size(), Unseen().c_str());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, Monkey, testing::ValuesIn(Seeds()),
