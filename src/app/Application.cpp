@@ -23,7 +23,8 @@ std::unique_ptr<Application> Application::Start(const ClientOptions& options, co
 }
 
 bool Application::SetUpPlatform(const ClientOptions& options, std::string& error) {
-    const std::optional<Settings> settings = options.config.empty() ? Settings() : Settings::Load(options.config, error);
+    const std::optional<Settings> settings =
+        options.config.empty() ? Settings() : Settings::Load(options.config, error);
     if (!settings) return false;
     const std::optional<std::filesystem::path> data = options.data.empty() ? DefaultDataDirectory(error) : options.data;
     if (!data) return false;

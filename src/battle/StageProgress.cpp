@@ -4,9 +4,9 @@
 #include "battle/StageRows.h"
 #include "battle/hud/StageWindow.h"
 #include "core/Game.h"
-#include "modes/ranked/DungeonRankingWindow.h"
 #include "core/progress/ACVWindow.h"
 #include "core/progress/QuestListWindow.h"
+#include "modes/ranked/DungeonRankingWindow.h"
 
 namespace {
 

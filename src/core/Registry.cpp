@@ -119,7 +119,9 @@
 
 namespace {
 
+// clang-format off
 #define MEMBER(name) visit("temp_" #name, [](auto&) -> auto& { return Main::m_##name; })
+// clang-format on
 
 void ForEachMember(const auto& visit) {
     MEMBER(GameTableManager);

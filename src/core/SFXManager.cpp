@@ -3,9 +3,9 @@
 #include "core/Main.h"
 #include "core/options/OptionWindow.h"
 #include "core/tables/GameTableManager.h"
-#include "platform/Platform.h"
 #include "engine/Engine.h"
 #include "engine/sound/Audio.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -23,7 +23,8 @@ bool IsOn(OptionTypeIndex option) {
 }  // namespace
 
 void SFXManager::PlaySound(std::string_view name, bool ignoreOption, float pitch) {
-    if (name == "Battle") return PlaySound(Format("Battle0{0}", Random::Between(1, BattleTrackCount)), ignoreOption, pitch);
+    if (name == "Battle")
+        return PlaySound(Format("Battle0{0}", Random::Between(1, BattleTrackCount)), ignoreOption, pitch);
 
     const SoundDataTable* row = Main::m_GameTableManager->Find_SDT_Table(name);
     if (!row || row->m_isBGM != 1) {

@@ -46,7 +46,8 @@ void TimeRankingWindow::RES_contestranking(std::string_view result, std::string_
     for (const Record& record : ReadRecords(payload)) {
         DeckInfo entry{.m_iRanking = static_cast<int>(m_RankingList.size()) + 1};
         std::string_view costume;
-        if (!record.Read(entry.m_UserName, costume, entry.m_iLikeCnt) || !DotSplit(entry.m_CostumeIndex, costume)) return;
+        if (!record.Read(entry.m_UserName, costume, entry.m_iLikeCnt) || !DotSplit(entry.m_CostumeIndex, costume))
+            return;
         m_RankingList.push_back(std::move(entry));
     }
     UpdateWindow();

@@ -100,9 +100,7 @@ Tween& MyPanelManager::BeginEntrance() {
             return Animate(fade, alpha, 1, EntranceTime);
         case X:
         case Y:
-        case XY:
-            Animate(scale, 0.01f, 1, EntranceTime);
-            return Animate(fade, alpha, 1, EntranceTime, Ease::OutBack);
+        case XY: Animate(scale, 0.01f, 1, EntranceTime); return Animate(fade, alpha, 1, EntranceTime, Ease::OutBack);
         case XYInverse:
             Animate(scale, 1.5f, 1, EntranceTime, Ease::InCirc);
             return Animate(fade, 0, 1, EntranceTime, Ease::Linear);
@@ -143,18 +141,22 @@ void MyPanelManager::BringEnd() {
     if (m_Dalang) Dalang();
     if (m_Blink) Blink();
 
-    const bool isGone = m_CurAction == XYExplo || m_CurAction == LeftToRightCenterSlow || m_CurAction == RightToLeftCenterSlow;
+    const bool isGone =
+        m_CurAction == XYExplo || m_CurAction == LeftToRightCenterSlow || m_CurAction == RightToLeftCenterSlow;
     if (m_AutoDismiss || isGone) Dismiss();
 }
 
 void MyPanelManager::Blink() {
-    Tween& fade = Animate(&MyPanelManager::changeAlpha, 1, m_BlinkingMinAlpha, m_BlinkingTime).After(m_BlinkingDelayTime);
+    Tween& fade =
+        Animate(&MyPanelManager::changeAlpha, 1, m_BlinkingMinAlpha, m_BlinkingTime).After(m_BlinkingDelayTime);
     if (!m_BlickScaleExplo) {
         fade.PingPong();
         return;
     }
     fade.With(Ease::InCirc).Loop();
-    Animate(&MyPanelManager::ScaleAction, 1, m_ExploSize, m_BlinkingTime, Ease::InCirc).After(m_BlinkingDelayTime).Loop();
+    Animate(&MyPanelManager::ScaleAction, 1, m_ExploSize, m_BlinkingTime, Ease::InCirc)
+        .After(m_BlinkingDelayTime)
+        .Loop();
 }
 
 void MyPanelManager::HeartBeat() {

@@ -17,7 +17,8 @@ public:
     template <class Row, class Item>
     void Show(std::vector<Item> items, Scroll scroll = Scroll::ToTop) {
         const int count = static_cast<int>(items.size());
-        Fill(count, [items = std::move(items)](Node& row, int i) { row.Get<Row>()->SetData(items[i]); }, scroll);
+        Fill(
+            count, [items = std::move(items)](Node& row, int i) { row.Get<Row>()->SetData(items[i]); }, scroll);
     }
 
     // `fill` is kept and called again later, so it must own what it refers to.

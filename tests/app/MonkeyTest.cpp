@@ -267,7 +267,6 @@ private:
         return open;
     }
 
-
     bool IsInTown() const {
         return Main::m_LobbyWindow->m_isVisible && !Main::m_MessageBoxManager->isShow &&
                std::ranges::includes(m_Town, OpenWindows());

@@ -17,8 +17,8 @@ INSTANTIATE_TEST_SUITE_P(, Pacing, testing::Values(Language::Korean, Language::E
 TEST_P(Pacing, ANewcomerReachesTheTenthFloorInAboutAnHour) {
     const TemporaryFolder data;
     Application::Failure failure;
-    const auto driver =
-        Driver::Start({.data = data.Path(), .edition = GetParam(), .device = "bot", .seed = 1}, failure, Bot::StartTime);
+    const auto driver = Driver::Start({.data = data.Path(), .edition = GetParam(), .device = "bot", .seed = 1}, failure,
+                                      Bot::StartTime);
     ASSERT_TRUE(driver) << failure.message;
     Bot bot(*driver);
 

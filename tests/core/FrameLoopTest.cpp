@@ -34,7 +34,8 @@ TEST_F(FrameLoop, TheBackKeyActsOnOneThingAtATime) {
 }
 
 TEST_F(FrameLoop, TheRecordIsSavedEveryFiveMinutesAndOnAPause) {
-    for (const auto& [commands, survives] : {std::pair{"step 290", false}, {"step 301", true}, {"pause\nstep 1", true}}) {
+    for (const auto& [commands, survives] :
+         {std::pair{"step 290", false}, {"step 301", true}, {"pause\nstep 1", true}}) {
         const int64_t jewels = User().m_HaveJewel;
         User().AddJewel(5);
         Do(commands);

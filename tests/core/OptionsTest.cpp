@@ -22,7 +22,8 @@ protected:
 
     static std::string Switches() {
         const auto isOn = [](OptionTypeIndex option) { return Main::m_OptionWindow->GetOptionOnOffState(option); };
-        return Format("{0}{1}{2}", isOn(OptionTypeIndex::BGM), isOn(OptionTypeIndex::SoundFx), isOn(OptionTypeIndex::Blur));
+        return Format("{0}{1}{2}", isOn(OptionTypeIndex::BGM), isOn(OptionTypeIndex::SoundFx),
+                      isOn(OptionTypeIndex::Blur));
     }
 };
 

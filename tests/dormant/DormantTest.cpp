@@ -125,7 +125,8 @@ TEST_F(Dormant, RequestsCarryTheirKeysInOrder) {
     const std::string costume = Format(R"(,"CostumeIndex":"{0}")", Costume("0"));
 
     check("savecostume", costume, [&] { dressUp.ClickSaveDeck(); });
-    checkRoutine("uploadcontest", Format(R"(,"UserNickName":"{0}"{1})", User().m_NickName, costume), dressUp.REQ_uploadcontest());
+    checkRoutine("uploadcontest", Format(R"(,"UserNickName":"{0}"{1})", User().m_NickName, costume),
+                 dressUp.REQ_uploadcontest());
     checkRoutine("buyitem", R"(,"BuyItemIndex":"7")", dressUp.REQ_buyitem());
     checkRoutine("adsreward", "", dressUp.REQ_adsreward());
     checkRoutine("deletecostume", R"(,"DeleteCostumeIndex":"3")", DeckListWindow::REQ_deletecostume(3));
@@ -167,15 +168,16 @@ TEST_F(Dormant, ACaptureIsOfTheRealScreenAndIsAnnouncedOnlyOnceWritten) {
     EXPECT_EQ(TakeNotice(), std::nullopt) << "there is no picture yet";
     window.CloseWindow();
 
-    for (const auto& [name, prefix] : {std::pair{"CaptureWindow", "frostcup 2027-01-2"}, {"DateCaptureWindow", "Pomelia's 2027-01-2"}}) {
+    for (const auto& [name, prefix] :
+         {std::pair{"CaptureWindow", "frostcup 2027-01-2"}, {"DateCaptureWindow", "Pomelia's 2027-01-2"}}) {
         // With time stopped, the screen stays exactly as it is.
         Time::SetScale(0);
         Step(0.1);
         const std::string screen = Scene::Current().Capture().EncodePng();
         Do(Format("open {0}\ntap {0}.ClickSaveBtn\nwait MessageBoxManager.m_OKBtn", name));
-        const auto file = std::ranges::find_if(std::filesystem::directory_iterator(m_Folder->Path()), std::filesystem::directory_iterator(), [&](const auto& entry) {
-            return entry.path().filename().string().starts_with(prefix);
-        });
+        const auto file = std::ranges::find_if(
+            std::filesystem::directory_iterator(m_Folder->Path()), std::filesystem::directory_iterator(),
+            [&](const auto& entry) { return entry.path().filename().string().starts_with(prefix); });
         ASSERT_NE(file, std::filesystem::directory_iterator());
         EXPECT_TRUE(ReadFile(file->path()) == screen);
         EXPECT_THAT(Notices(), testing::ElementsAre(HasSubstr(file->path().filename())));

@@ -41,5 +41,7 @@ TEST(Numbers, ParsingIsWholeAndConversionsSaturate) {
 
 TEST(Strings, BrokenUtf8IsReplacedAndTheRestSurvives) {
     EXPECT_EQ(EncodeUtf8(DecodeUtf8("añ달🏮")), "añ달🏮");
-    EXPECT_EQ(DecodeUtf8("a\xC0\xAF" "b\xE2\x82"), U"a\uFFFDb\uFFFD");
+    EXPECT_EQ(DecodeUtf8("a\xC0\xAF"
+                         "b\xE2\x82"),
+              U"a\uFFFDb\uFFFD");
 }

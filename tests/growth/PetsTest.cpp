@@ -84,9 +84,7 @@ TEST_F(Pets, AnElementHasOneChosenPet) {
 }
 
 TEST_F(Pets, CardsTradeAtTwoRates) {
-    const struct {
-        int grade, forOne, forTen;
-    } cases[] = {{1, 1, 10}, {2, 2, 10}, {3, 4, 20}, {4, 8, 20}, {5, 16, 30}};
+    const struct { int grade, forOne, forTen; } cases[] = {{1, 1, 10}, {2, 2, 10}, {3, 4, 20}, {4, 8, 20}, {5, 16, 30}};
     int& boxes = Tables().Find_ITM_Table(Item::CardExchangeBox)->m_CurCnt;
     for (const auto& one : cases) {
         SCOPED_TRACE(one.grade);

@@ -32,7 +32,8 @@ TEST_F(AzitWindows, TheMapStoresTheScheduleAndMarksACurrentRegistration) {
         std::string_view balloon;
     } cases[] = {{0, 7, 5, "등록됨"}, {0, 6, 5, ""}, {1, 7, -1, "전투중"}, {1, 7, 5, ""}};
     for (const auto& [state, registeredBattle, owner, balloon] : cases) {
-        Reply(Format("getprivateazittableinfo?1&{0}`7`{1}`{2}`2&9`1`Lost&2`{3}`Mira&", state, Dates, registeredBattle, owner));
+        Reply(Format("getprivateazittableinfo?1&{0}`7`{1}`{2}`2&9`1`Lost&2`{3}`Mira&", state, Dates, registeredBattle,
+                     owner));
         const bool isShown = IsShowing("PrivateAzitIcon.m_BallonTipRoot", IconOf(2));
         EXPECT_EQ(isShown ? TextOf("PrivateAzitIcon.m_ClanStateLabel", IconOf(2)) : "", balloon);
         EXPECT_FALSE(IsShowing("PrivateAzitIcon.m_BallonTipRoot", IconOf(1)));
@@ -72,11 +73,14 @@ TEST_F(AzitWindows, APlayerWithoutAClanHasNoPartInTheClansHideouts) {
 
 TEST_F(AzitWindows, EachRefusalHasItsMessage) {
     const std::pair<std::string_view, std::optional<std::string>> refusals[] = {
-        {"reg{0}attack?0", ""},           {"reg{0}attack?2", Message(283)}, {"reg{0}attack?3", Message(284)},
-        {"reg{0}attack?4", Message(125)}, {"start{0}?2", Message(290)},     {"start{0}?3", Message(286)},
-        {"start{0}?4", Message(287)},     {"start{0}?5", Message(288)},     {"start{0}?6", Message(125)},
-        {"start{0}?7", Message(289)},     {"start{0}?10", Message(291)},    {"start{0}?8", std::nullopt},
-        {"get{0}tableinfo?0", ""},        {"get{0}info?0", ""},             {"report{0}?0", std::nullopt}};
+        {"reg{0}attack?0", ""},           {"reg{0}attack?2", Message(283)},
+        {"reg{0}attack?3", Message(284)}, {"reg{0}attack?4", Message(125)},
+        {"start{0}?2", Message(290)},     {"start{0}?3", Message(286)},
+        {"start{0}?4", Message(287)},     {"start{0}?5", Message(288)},
+        {"start{0}?6", Message(125)},     {"start{0}?7", Message(289)},
+        {"start{0}?10", Message(291)},    {"start{0}?8", std::nullopt},
+        {"get{0}tableinfo?0", ""},        {"get{0}info?0", ""},
+        {"report{0}?0", std::nullopt}};
     for (const char* kind : {"azit", "privateazit"}) {
         for (const auto& [head, notice] : refusals) {
             Reply(Format(head, kind) + "&1&");

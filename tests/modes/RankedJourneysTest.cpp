@@ -52,7 +52,8 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, AgainstASnapshot, testing::Values("PvP", "Tournament2"), [](const auto& test) { return test.param; });
+INSTANTIATE_TEST_SUITE_P(, AgainstASnapshot, testing::Values("PvP", "Tournament2"),
+                         [](const auto& test) { return test.param; });
 
 TEST_P(AgainstASnapshot, TheStrongerPartyWinsWhoeverAttacks) {
     const std::string enemyName = GetParam() + "StartWindow.m_EnemyNameLabel";

@@ -74,7 +74,8 @@ void GameTest::Reply(std::string_view text) {
 }
 
 std::optional<std::string> GameTest::TakeNotice() {
-    for (int frame = 0; frame < Time::FramesPerSecond && !Main::m_MessageBoxManager->isShow; ++frame) m_Driver->RunFrame();
+    for (int frame = 0; frame < Time::FramesPerSecond && !Main::m_MessageBoxManager->isShow; ++frame)
+        m_Driver->RunFrame();
     if (!Main::m_MessageBoxManager->isShow) return std::nullopt;
     const std::string text = TextOf("MessageBoxManager.m_Exp");
     Main::m_MessageBoxManager->ClickNo();

@@ -9,8 +9,8 @@ struct Visitor {
     static constexpr int FirstId = 900'001;
 
     std::string Record() const {
-        return Format("{0}`{1}`{2}`{3}`{4}`{5}`{6}`{7}`{8}`{9}`{10}`{11}`Pip`{12}&", id, name, x, y, skin, chat, stats, hp,
-                      area, clan, clanName, angel, Main::m_ServerTime);
+        return Format("{0}`{1}`{2}`{3}`{4}`{5}`{6}`{7}`{8}`{9}`{10}`{11}`Pip`{12}&", id, name, x, y, skin, chat, stats,
+                      hp, area, clan, clanName, angel, Main::m_ServerTime);
     }
 
     int id = FirstId;

@@ -65,7 +65,8 @@ TOUR(Pets) {
 }
 
 TOUR(Heroes) {
-    User().m_CurExp = {Tables().Find_LVT_Table(20)->m_iMinExp, Tables().Find_LVT_Table(118)->m_iMinExp + 900'000, 50, 0};
+    User().m_CurExp = {Tables().Find_LVT_Table(20)->m_iMinExp, Tables().Find_LVT_Table(118)->m_iMinExp + 900'000, 50,
+                       0};
     User().SetPoint(30'000);
     User().SetJewel(1500);
     for (MyStat* stat : Main::m_MyStat) stat->ResetStat();

@@ -19,7 +19,8 @@ protected:
         LayoutLibrary library(errors);
         library.AddFolder(ResourceFolder() / "scene/ui");
         library.Add("test", xml);
-        Node& node = LayoutBuilder(GameClasses(), errors).Build(library.Expand("test").value(), Scene::Current().Root());
+        Node& node =
+            LayoutBuilder(GameClasses(), errors).Build(library.Expand("test").value(), Scene::Current().Root());
         EXPECT_EQ(errors.Text(), "");
         node.Wake();
         return node;

@@ -92,8 +92,8 @@ void Bot::VisitTown() {
     m_Hands.WaitFor(*Main::m_LobbyWindow->m_MainPanel);
     Errands::VisitTownspeople(m_Hands);
     TryChallenges();
-    for (const auto errand : {Errands::OpenBoxes, Errands::RaisePets, Errands::ChooseAngel, Errands::TendWeapons,
-                              Errands::TendEquipment}) {
+    for (const auto errand :
+         {Errands::OpenBoxes, Errands::RaisePets, Errands::ChooseAngel, Errands::TendWeapons, Errands::TendEquipment}) {
         errand(m_Hands);
     }
     m_HasNewsForTown = false;

@@ -85,8 +85,10 @@ private:
     void TapPlace(int place) {
         OpenDecks();
         const int hero = place / Kind::DeckSize;
-        if (Kind::DeckWindow->m_CurShowDeckIndex != hero) m_Hands.Tap(Kind::DeckWindow, Format("ClickSlot{0}", hero + 1));
-        const Node* slot = Inspector::FieldOf(*Kind::DeckWindow, Format("m_SubWaeponSlot[{0}]", place % Kind::DeckSize));
+        if (Kind::DeckWindow->m_CurShowDeckIndex != hero)
+            m_Hands.Tap(Kind::DeckWindow, Format("ClickSlot{0}", hero + 1));
+        const Node* slot =
+            Inspector::FieldOf(*Kind::DeckWindow, Format("m_SubWaeponSlot[{0}]", place % Kind::DeckSize));
         m_Hands.Tap(slot->Get<SettingSlot<Kind>>(), "ClickBtn");
     }
 

@@ -50,7 +50,8 @@ int main(int argc, char** argv) {
     double hours = 10;
     int days = 1;
 
-    CLI::App app("Plays a new account of Four Lanterns up to the rebirth, by taps alone, and prints the simulated times.");
+    CLI::App app(
+        "Plays a new account of Four Lanterns up to the rebirth, by taps alone, and prints the simulated times.");
     app.add_option("--edition", options.edition, "0 Korean, 1 English (the default)")->check(CLI::Range(0, 1));
     app.add_option("--seed", options.seed, "Makes chance repeat from run to run (1)")->type_name("N");
     app.add_option("--floors", floors, "How many floors to clear (25)")->check(CLI::Range(1, 44));

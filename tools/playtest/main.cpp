@@ -28,7 +28,8 @@ int RunCommands(Driver& driver, std::istream& commands, bool isScript) {
 
 int main(int argc, char** argv) {
     ClientOptions options;
-    if (const std::optional<int> exitCode = options.Parse(ClientOptions::Program::Playtest, argc, argv)) return *exitCode;
+    if (const std::optional<int> exitCode = options.Parse(ClientOptions::Program::Playtest, argc, argv))
+        return *exitCode;
 
     const bool isScript = !options.script.empty();
     std::ifstream script(options.script);

@@ -9,7 +9,8 @@ constexpr std::array<int, PartySize> ModelNumbers{4, 2, 1, 3};
 }  // namespace
 
 std::string_view HeroFace(int slot) {
-    constexpr std::array<std::string_view, PartySize> Faces{"ui_main_chr3", "ui_main_chr0", "ui_main_chr2", "ui_main_chr1"};
+    constexpr std::array<std::string_view, PartySize> Faces{"ui_main_chr3", "ui_main_chr0", "ui_main_chr2",
+                                                            "ui_main_chr1"};
     return Faces[std::clamp(slot, 0, PartySize - 1)];
 }
 

@@ -26,7 +26,8 @@ namespace {
 
 using Handler = void (*)(std::string_view result, std::string_view payload);
 
-#define TO(owner, handler) [](std::string_view result, std::string_view payload) { Main::owner->handler(result, payload); }
+#define TO(owner, handler) \
+    [](std::string_view result, std::string_view payload) { Main::owner->handler(result, payload); }
 
 void EndApplication(std::string text) {
     Main::m_MessageBoxManager->Add_Message(GameMessageType::ExitApp, std::move(text));

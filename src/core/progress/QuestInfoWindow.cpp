@@ -32,7 +32,8 @@ void RequiredItemUI::Describe(Schema<RequiredItemUI>& schema) {
 
 void RequiredItemUI::Show(const QuestTable& quest) {
     const bool collects = quest.QuestType == QuestType::GETITEM;
-    const QuestItemTable* item = collects ? Main::m_GameTableManager->Find_QIT_Table(quest.m_NeedItems.m_Index) : nullptr;
+    const QuestItemTable* item =
+        collects ? Main::m_GameTableManager->Find_QIT_Table(quest.m_NeedItems.m_Index) : nullptr;
     SetActive(item != nullptr);
     m_ItemCnt->SetText(Format("{0}/{1}", quest.m_CurQuestValue, quest.m_NeedItems.m_Cnt));
     if (!item) return;

@@ -213,8 +213,8 @@ void LayoutBuilder::BindField(const Reference& reference) {
     int index = FieldType::NoIndex;
     if ((indexText && !ReadValue(*indexText, index)) || !field.type.bind ||
         !field.type.bind(field.locate(*owner), *reference.node, index)) {
-        m_Errors.Add(reference.element->place, Format("field \"{0}\" of {1} is bound already, or cannot hold this {2}", reference.text,
-                                   owner->Class()->name, reference.element->tag));
+        m_Errors.Add(reference.element->place, Format("field \"{0}\" of {1} is bound already, or cannot hold this {2}",
+                                                      reference.text, owner->Class()->name, reference.element->tag));
     }
 }
 

@@ -88,7 +88,9 @@ std::vector<Node*> Targets(const void* field) {
 template <class Value>
 FieldType TypeOf() {
     if constexpr (requires(Value & value, Node & node) { Bind(value, node, 0); }) {
-        const auto bind = [](void* field, Node& node, int index) { return Bind(*static_cast<Value*>(field), node, index); };
+        const auto bind = [](void* field, Node& node, int index) {
+            return Bind(*static_cast<Value*>(field), node, index);
+        };
         return {.bind = bind, .targets = Targets<Value>};
     } else {
         return {

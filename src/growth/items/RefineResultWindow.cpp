@@ -66,7 +66,12 @@ void RefineResultSlot::ClickBtn() {
 }
 
 void RefineResultWindow::Describe(Schema<RefineResultWindow>& schema) {
-    schema.FIELD(m_MainPanel).FIELD(m_SoleSlot).FIELD(m_ListRoot).FIELD(m_SlotList).FIELD(m_BestSlot).HANDLER(CloseWindow);
+    schema.FIELD(m_MainPanel)
+        .FIELD(m_SoleSlot)
+        .FIELD(m_ListRoot)
+        .FIELD(m_SlotList)
+        .FIELD(m_BestSlot)
+        .HANDLER(CloseWindow);
 }
 
 void RefineResultWindow::OpenWindow() {

@@ -68,7 +68,11 @@ void AzitInfo<Kind>::ReadDetail(std::string_view result, std::string_view payloa
 
 template <class Kind>
 void AzitInfo<Kind>::ReadRegistration(std::string_view result) {
-    if (!Succeeded(result, {{"2", Text::AzitRegistrationClosed}, {"3", Text::AzitAlreadyRegistered}, {"4", Text::AzitNotNow}})) { return; }
+    if (!Succeeded(
+            result,
+            {{"2", Text::AzitRegistrationClosed}, {"3", Text::AzitAlreadyRegistered}, {"4", Text::AzitNotNow}})) {
+        return;
+    }
     ClickUpdateConquerState();
     ShowNotice(Text::AzitRegistered);
 }
@@ -76,9 +80,15 @@ void AzitInfo<Kind>::ReadRegistration(std::string_view result) {
 // The player goes to the hideout that the reply names, whichever was asked for.
 template <class Kind>
 void AzitInfo<Kind>::ReadEntry(std::string_view result, std::string_view payload) {
-    if (!Succeeded(result, {{"2", Text::AzitGatesNotOpen}, {"3", Text::AzitNotRegistered}, {"4", Text::AzitRegisteredElsewhere},
-    {"5", Text::AzitBattleOver},   {"6", Text::AzitNotNow},        {"7", Text::AzitNotAMember},
-    {"10", Text::AzitUnchallenged}})) { return; }
+    if (!Succeeded(result, {{"2", Text::AzitGatesNotOpen},
+                            {"3", Text::AzitNotRegistered},
+                            {"4", Text::AzitRegisteredElsewhere},
+                            {"5", Text::AzitBattleOver},
+                            {"6", Text::AzitNotNow},
+                            {"7", Text::AzitNotAMember},
+                            {"10", Text::AzitUnchallenged}})) {
+        return;
+    }
     int azit = 0;
     for (const Record& record : ReadRecords(payload)) {
         const std::optional<int> named = record.Get<int>(0);
@@ -144,7 +154,8 @@ Routine AzitInfoWindow::REQ_regazitattack(int _AttackAzitIndex, int _ClanIndex) 
 
 Routine AzitInfoWindow::REQ_startazit(int _AttackAzitIndex, int _ClanIndex) {
     return Request("startazit", [=] {
-        return Fields{{"UserID", Main::m_UserData->m_ID}, {"AttackAzitIndex", _AttackAzitIndex}, {"ClanIndex", _ClanIndex}};
+        return Fields{
+            {"UserID", Main::m_UserData->m_ID}, {"AttackAzitIndex", _AttackAzitIndex}, {"ClanIndex", _ClanIndex}};
     });
 }
 
@@ -192,7 +203,8 @@ void AzitBattleRegClanListSlot::SetData(const ClanData& _pClanData) {
     m_ClanLevel->SetText(Format("Lv.{0}", _pClanData.m_ClanLevel));
     m_ClanNameLabel->SetText(_pClanData.m_ClanName);
     m_ClanMasterNickName->SetText(_pClanData.m_MasterUserNickName);
-    m_ClanMemberCntLabel->SetText(Format("{0} / {1}", _pClanData.m_CurRegAzitAttackMemberCnt, ClanCapacity(_pClanData)));
+    m_ClanMemberCntLabel->SetText(
+        Format("{0} / {1}", _pClanData.m_CurRegAzitAttackMemberCnt, ClanCapacity(_pClanData)));
 }
 
 void PrivateAzitBattleRegUserListSlot::Describe(Schema<PrivateAzitBattleRegUserListSlot>& schema) {

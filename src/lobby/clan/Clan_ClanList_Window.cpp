@@ -52,12 +52,15 @@ Routine Clan_ClanList_Window::REQ_getclanlist() {
 }
 
 Routine Clan_ClanList_Window::REQ_searchclanlist(std::string ClanName) {
-    return Request("searchclanlist", [=] { return Fields{{"UserID", Main::m_UserData->m_ID}, {"ClanName", ClanName}}; });
+    return Request("searchclanlist", [=] {
+        return Fields{{"UserID", Main::m_UserData->m_ID}, {"ClanName", ClanName}};
+    });
 }
 
 Routine Clan_ClanList_Window::REQ_addwantclanmember(int WantClanIndex) {
-    return Request("addwantclanmember",
-                   [=] { return Fields{{"UserID", Main::m_UserData->m_ID}, {"WantClanIndex", WantClanIndex}}; });
+    return Request("addwantclanmember", [=] {
+        return Fields{{"UserID", Main::m_UserData->m_ID}, {"WantClanIndex", WantClanIndex}};
+    });
 }
 
 void Clan_ClanList_Window::RES_getclanlist(std::string_view result, std::string_view payload) {

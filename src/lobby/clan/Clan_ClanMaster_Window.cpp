@@ -49,7 +49,8 @@ void Clan_ClanMaster_Window::RES_addclanmember(std::string_view result, std::str
 
 void Clan_ClanMaster_Window::RES_removewantclanmember(std::string_view result, std::string_view payload) {
     if (!Succeeded(result)) return;
-    for (const Record& record : ReadRecords(payload)) m_WantJoinUserList.Remove(record.Get<std::string>(0).value_or(""));
+    for (const Record& record : ReadRecords(payload))
+        m_WantJoinUserList.Remove(record.Get<std::string>(0).value_or(""));
     UpdateWindow();
 }
 

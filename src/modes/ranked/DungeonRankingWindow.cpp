@@ -44,7 +44,8 @@ void InfinityDungeonRankingSlot::Describe(Schema<InfinityDungeonRankingSlot>& sc
 
 void InfinityDungeonRankingSlot::SetData(const Data& record) {
     ShowPlace(record.m_Ranking, record.m_UserID, record.m_UserNickName, GetRewardCnt(record.m_Ranking));
-    m_ClearTimeLabel->SetText(record.m_fClearTime == 0 ? "" : Format(R"({0:m\:ss\.fff})", Duration{record.m_fClearTime}));
+    m_ClearTimeLabel->SetText(record.m_fClearTime == 0 ? ""
+                                                       : Format(R"({0:m\:ss\.fff})", Duration{record.m_fClearTime}));
 }
 
 void InfinityDungeon2RankingSlot::Describe(Schema<InfinityDungeon2RankingSlot>& schema) {

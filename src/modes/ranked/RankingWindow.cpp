@@ -30,7 +30,8 @@ void RankingSlot::Describe(Schema<RankingSlot>& schema) {
 }
 
 void RankingSlot::ShowPlace(int rank, const std::string& userID, const std::string& nickName, int rewardCount) {
-    const ItemTable* box = Main::m_GameTableManager->Find_ITM_Table(GetNode().GetInParents<RankingWindow>()->RewardItem());
+    const ItemTable* box =
+        Main::m_GameTableManager->Find_ITM_Table(GetNode().GetInParents<RankingWindow>()->RewardItem());
     m_Background->SetSprite(userID == Main::m_UserData->m_ID ? "row_mine" : "row");
     m_Medal->SetSprite(rank >= 1 && rank <= Medals ? Format("icon_place{0}", rank) : "icon_place");
     m_RankingLabel->SetText(rank == 0 ? "" : ToText(rank));
