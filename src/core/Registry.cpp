@@ -119,9 +119,9 @@
 
 namespace {
 
-#define MEMBER(name) \
-    visit(           \
-        "temp_" #name, [](auto&) -> auto& { return Main::m_##name; })
+// clang-format off
+#define MEMBER(name) visit("temp_" #name, [](auto&) -> auto& { return Main::m_##name; })
+// clang-format on
 
 void ForEachMember(const auto& visit) {
     MEMBER(GameTableManager);

@@ -1,7 +1,10 @@
 #include "core/net/AES256.h"
 #include "core/net/PHPServerLayer.h"
+#include "core/record/StateText.h"
 #include "lobby/mail/MailBoxWindow.h"
+#include "platform/KeyFile.h"
 #include "platform/Platform.h"
+#include "server/Server.h"
 #include "support/GameTest.h"
 #include "support/SlowServer.h"
 
@@ -116,6 +119,83 @@ TEST_F(ServerLink, AFailedLoginKeepsTheSceneryUpAndLogsWhereAndWhy) {
     EXPECT_TRUE(IsShowing("LoginWindow.m_WaitingScenery"));
     EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr(m_Options.server),
                                                             testing::ContainsRegex("[Cc]onnect"))));
+}
+
+// A game that plays against a server of its own, which the test stops and starts again on the same address.
+class AServerThatRestarts : public GameTest {
+protected:
+    void SetUp() override {
+        std::string error;
+        m_Options.keyFile = *m_Folder / "outside.keys";
+        m_Keys = KeyFile::ReadOrCreate(m_Options.keyFile, error).value();
+        StartServer("127.0.0.1:0");
+        m_Options.server = m_Server->Url();
+        Launch();
+    }
+
+    void StartServer(const std::string& address) {
+        std::string error;
+        // The server's clock runs at its own pace from the game's start, as a real one would.
+        m_Server = server::Server::Start(
+            {.database = *m_Folder / "outside.db",
+             .keys = m_Keys,
+             .listen = address,
+             .clock = [start = server::SystemTime()] { return StartTime + server::SystemTime() - start; }},
+            error);
+        if (!m_Server) throw std::runtime_error(error);
+    }
+
+    void StopServer() { m_Server.reset(); }
+
+    void StartServerAgain() {
+        const std::string& url = m_Options.server;
+        StartServer(url.substr(url.find("//") + 2, url.rfind('/') - url.find("//") - 2));
+    }
+
+    Keys m_Keys;
+    std::unique_ptr<server::Server> m_Server;
+};
+
+// What a save carries that play changes, and that nothing but play changes.
+std::vector<std::string> PlayedRecord() {
+    const UserData& user = *Main::m_UserData;
+    return {ToText(user.m_Point),          ToText(user.m_HaveJewel),
+            StateText(user.m_CurExp),      ToText(user.m_MaxClearStageIndex),
+            ToText(user.m_CurStageIndex),  user.CreateInvenItemCntState(),
+            user.CreateWeaponInvenState(), user.CreateEquipInvenState(),
+            user.CreatePetCurRankState(),  user.CreateQuestValue(),
+            user.CreateACVValueState()};
+}
+
+TEST_F(AServerThatRestarts, TheGameGoesOnAndTheNextSaveCarriesEverything) {
+    for (StageTable& floor : Tables().m_SST) floor.Talk = {};
+    Tap("LobbyWindow.ClickEnterStage");
+    Do("wait MonsterHPBar.m_LeftHPLabel");
+    Tap("StageWindow.ClickAutoPlay");
+    Step(20);
+
+    StopServer();
+    const int64_t gold = User().m_Point;
+    const int floors = User().m_MaxClearStageIndex;
+    // Longer than the five minutes between saves, so that one fails.
+    Step(330);
+    EXPECT_GT(User().m_Point, gold);
+    EXPECT_GT(User().m_MaxClearStageIndex, floors);
+
+    StartServerAgain();
+    Step(5);
+    Tap("StageWindow.ClickLobbyBtn");
+    Do("wait LobbyWindow.m_MainPanel");
+    EXPECT_FALSE(Main::m_MessageBoxManager->isShow);
+    // Going to the background saves.
+    Do("pause\nresume");
+    Step(1);
+    const std::vector<std::string> played = PlayedRecord();
+
+    // Nothing more is saved on the way out.
+    Kill();
+    Launch();
+    EXPECT_EQ(PlayedRecord(), played);
 }
 
 }  // namespace

@@ -249,12 +249,17 @@ Driver::Answer Driver::RunType(Arguments& arguments) {
     const Node* node = FindField(field, 0, error).value_or(nullptr);
     TextInput* input = node && node->IsActiveInHierarchy() ? node->Get<TextInput>() : nullptr;
     if (!input) return {.error = error.value_or(Format("{0} is no input that is showing", field))};
-    if (const Answer answer = Press(*input, 0); answer.error) return answer;
+    return Type(*input, text);
+}
 
-    std::vector<InputEvent> events(1 + DecodeUtf8(input->Text()).size(),
-                                   {.kind = Kind::KeyDown, .key = Key::Backspace});
+Driver::Answer Driver::Type(TextInput& input, std::string_view text) {
+    const Handle<TextInput> target(&input);
+    if (const Answer answer = Press(input, 0); answer.error) return answer;
+    if (!target) return Refusal("the input is no longer showing");
+
+    std::vector<InputEvent> events(1 + DecodeUtf8(input.Text()).size(), {.kind = Kind::KeyDown, .key = Key::Backspace});
     events.front().key = Key::End;
-    events.push_back({.kind = Kind::Text, .text = text});
+    events.push_back({.kind = Kind::Text, .text = std::string(text)});
     RunFrame(events);
     return {};
 }

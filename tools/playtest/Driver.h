@@ -43,6 +43,8 @@ public:
     void Step(double seconds);
     // A tap, or with `seconds` a hold, on a control that the caller has found.
     Answer Press(Widget& control, double seconds);
+    // Taps the input and replaces its text.
+    Answer Type(TextInput& input, std::string_view text);
     Display& GetDisplay();
     Scene& GetScene() { return m_Application->GetScene(); }
     const std::atomic<double>& WallClock() const { return m_WallClock; }

@@ -20,14 +20,6 @@ bool IsShowing(const Behaviour* object) {
     return object->IsActiveInHierarchy() && (!window || window->GetNode().IsTouchable());
 }
 
-std::vector<std::string> HandlersOf(Widget& widget) {
-    std::vector<std::string> handlers;
-    for (const std::string_view name : {"click", "press", "change"}) {
-        if (const Signal* signal = widget.FindSignal(name)) std::ranges::copy(signal->Names(), back_inserter(handlers));
-    }
-    return handlers;
-}
-
 bool CanBeTapped(const DrawList::Item& item, const DrawList& inView) {
     const auto* button = dynamic_cast<const Button*>(item.widget);
     if (!item.state.isTouchable || (button && !button->IsEnabled())) return false;
@@ -48,6 +40,14 @@ bool IsPartOfTheInterface(const DrawList::Item& item) {
 }
 
 }  // namespace
+
+std::vector<std::string> HandlersOf(Widget& widget) {
+    std::vector<std::string> handlers;
+    for (const std::string_view name : {"click", "press", "change"}) {
+        if (const Signal* signal = widget.FindSignal(name)) std::ranges::copy(signal->Names(), back_inserter(handlers));
+    }
+    return handlers;
+}
 
 std::vector<Behaviour*> ObjectsOf(std::string_view className) {
     std::vector<Behaviour*> objects = Scene::Current().Root().GetAllBelow<Behaviour>();
@@ -110,14 +110,22 @@ std::vector<std::string> Labels() {
     return texts;
 }
 
-std::vector<std::string> Controls() {
-    std::set<std::string> handlers;
+std::vector<Widget*> Reachable() {
+    std::vector<Widget*> reachable;
     const DrawList inView(Scene::Current().Root());
     const DrawList all(Scene::Current().Root(), DrawList::Scope::All);
     for (const DrawList::Item& item : all.Items()) {
-        const std::vector<std::string> own = HandlersOf(*item.widget);
-        if (!own.empty() && CanBeTapped(item, inView)) handlers.insert(own.begin(), own.end());
+        const bool isInput = dynamic_cast<const TextInput*>(item.widget);
+        if ((isInput || !HandlersOf(*item.widget).empty()) && CanBeTapped(item, inView))
+            reachable.push_back(item.widget);
     }
+    return reachable;
+}
+
+std::vector<std::string> Controls() {
+    std::set<std::string> handlers;
+    for (Widget* control : Reachable())
+        std::ranges::copy(HandlersOf(*control), std::inserter(handlers, handlers.end()));
     return {handlers.begin(), handlers.end()};
 }
 

@@ -28,8 +28,12 @@ std::string Describe(Widget& widget);
 
 // The texts that are showing.
 std::vector<std::string> Labels();
-// Each "Class.Handler" that a tap can reach now, if need be by scrolling.
+// The controls and inputs that a tap can reach now, if need be by scrolling, back to front.
+std::vector<Widget*> Reachable();
+// Each "Class.Handler" that a tap can reach now.
 std::vector<std::string> Controls();
+// The handlers that the layout binds to the widget.
+std::vector<std::string> HandlersOf(Widget& widget);
 // Texts that overflow, missing glyphs and resources, and controls that the screen's edge cuts off.
 std::vector<std::string> Problems();
 

@@ -75,8 +75,10 @@ std::string WriteInventory(const Inventory<Owned>& inventory) {
     return text;
 }
 
+// The text is the whole inventory: it replaces what was held, and leaves it as it was if it cannot be read.
 template <class Owned>
 bool ReadInventory(std::string_view text, Inventory<Owned>& inventory) {
+    Inventory<Owned> read;
     for (const std::string_view entry : Split(text, EntrySeparator)) {
         if (entry.size() <= 1) continue;
         const auto item = std::make_shared<Owned>();
@@ -84,8 +86,9 @@ bool ReadInventory(std::string_view text, Inventory<Owned>& inventory) {
         Transfer(reader, *item);
         if (!reader.IsGood()) return false;
         if (const auto* row = item->Row()) LowerToLevelCap(*item, row->m_iGrade);
-        inventory.push_back(item);
+        read.push_back(item);
     }
+    inventory = std::move(read);
     return true;
 }
 
