@@ -14,6 +14,7 @@
 #include "growth/gear/InvenWindow.h"
 #include "growth/gear/SettingWindow.h"
 #include "growth/items/RefineWindow.h"
+#include "growth/party/CharacterLevel.h"
 #include "lobby/hub/LobbyWindow.h"
 #include "lobby/hub/MainMenuWindow.h"
 #include "modes/events/OneDayGiftWindow.h"
@@ -73,24 +74,29 @@ public:
     void Run(Stopwatch::time_point programStart) {
         StartToTitle(programStart);
         EnterTown();
-        OpenEveryWindow();
-        DrawTown();
-        DrawBlurredWindow();
-        DrawBusyFight();
-        FightForHours();
+        if (Wants("windows")) OpenEveryWindow();
+        if (Wants("town")) DrawTown();
+        if (Wants("blur")) DrawBlurredWindow();
+        if (Wants("fight")) DrawBusyFight();
+        if (Wants("hours")) FightForHours();
         m_Driver.reset();
 
-        Launch();
-        EnterTown();
-        OpenHugeLists();
-        m_Driver.reset();
-        m_Table.Note(Format("The floor, a frame that only draws one full-screen picture, took {0:F2} to {1:F2} ms.",
-                            std::ranges::min(m_Floors), std::ranges::max(m_Floors)));
+        if (Wants("lists")) {
+            Launch();
+            EnterTown();
+            OpenHugeLists();
+            m_Driver.reset();
+        }
+        if (!m_Floors.empty()) {
+            m_Table.Note(Format("The floor, a frame that only draws one full-screen picture, took {0:F2} to {1:F2} ms.",
+                                std::ranges::min(m_Floors), std::ranges::max(m_Floors)));
+        }
         m_Table.Add({"resident memory, most at any time", Format("{0:F0} MB", ResidentMegabytes("VmHWM:")),
                      Format("< {0:F0} MB", MostResident), ResidentMegabytes("VmHWM:") < MostResident});
     }
 
 private:
+    bool Wants(std::string_view part) const { return m_Plan.only.empty() || m_Plan.only == part; }
     int Frames(int normal) const { return m_Plan.isQuick ? std::min(normal, 10) : normal; }
 
     void Launch() {
@@ -356,6 +362,7 @@ private:
     }
 
     void DrawBlurredWindow() {
+        Visitors::CutOffServer();
         Main::m_OptionWindow->OpenWindow();
         m_Driver->Step(1);
         const double floor = MeasureFloor();
@@ -416,13 +423,14 @@ private:
         AddFrames("busy fight", floor, times);
     }
 
-    // Hours of fighting with a frame drawn now and then, as a player might glance at it.
+    // Hours of fighting with a frame drawn now and then, as a player might glance at it. Textures come and go, so an
+    // hour's memory is the most that it held at any of those glances.
     void FightForHours() {
         const double hour = m_Plan.isQuick ? 60 : SecondsPerHour;
         const int frames = ToInt(hour * Time::FramesPerSecond);
         std::vector<double> undrawn;
-        double residentAfterFirst = 0;
-        for (int hourNumber = 0; hourNumber < 2; ++hourNumber) {
+        double mostResident[2] = {};
+        for (double& resident : mostResident) {
             for (int frame = 0; frame < frames; ++frame) {
                 KeepFighting();
                 const bool isDrawn = frame % (60 * Time::FramesPerSecond) == 0;
@@ -430,21 +438,23 @@ private:
                 m_Driver->StartTiming();
                 m_Driver->RunFrame();
                 const std::vector<double> time = m_Driver->TakeFrameTimes();
-                if (!isDrawn) undrawn.insert(undrawn.end(), time.begin(), time.end());
+                if (isDrawn) {
+                    resident = std::max(resident, ResidentMegabytes());
+                } else {
+                    undrawn.insert(undrawn.end(), time.begin(), time.end());
+                }
             }
-            if (hourNumber == 0) residentAfterFirst = ResidentMegabytes();
         }
-        const double residentAfterSecond = ResidentMegabytes();
         const double speed = static_cast<double>(undrawn.size()) * FramePeriod / Spread::Sum(undrawn);
         m_Table.Add({"fight without drawing, times real time", Format("{0:F0}x", speed),
                      Format(">= {0:F0}x", FightSpeed), speed >= FightSpeed});
-        const double growth = (residentAfterSecond / residentAfterFirst - 1) * 100;
-        m_Table.Add({"resident memory after two hours of fighting", Format("{0:F0} MB", residentAfterSecond),
-                     Format("< {0:F0} MB", MostResident), residentAfterSecond < MostResident});
-        m_Table.Add({"growth in the second hour", Format("{0:F1} %", growth), Format("< {0:F0} %", MostGrowth),
+        const double growth = (mostResident[1] / mostResident[0] - 1) * 100;
+        m_Table.Add({"resident memory in the second hour of fighting", Format("{0:F0} MB", mostResident[1]),
+                     Format("< {0:F0} MB", MostResident), mostResident[1] < MostResident});
+        m_Table.Add({"growth over the first hour", Format("{0:F1} %", growth), Format("< {0:F0} %", MostGrowth),
                      growth < MostGrowth});
         m_Table.Note(Format("The fight reached floor {0}, at level {1}.", Main::m_UserData->m_MaxClearStageIndex,
-                            Main::m_UserData->m_CurExp[0]));
+                            CharacterLevel(0)));
     }
 
     // The gear inventory holds thousands of weapons, and a thousand boxes are opened at once.

@@ -41,6 +41,10 @@ int main(int argc, char** argv) {
     app.add_flag("--quick", plan.isQuick, "Only a few frames and players of each, to see that all of it runs");
     app.add_option("--shots", plan.shots, "Also writes a picture of each scene whose frames are measured into DIR")
         ->type_name("DIR");
+    bool isServerSkipped = false;
+    app.add_option("--only", plan.only, "Of the client, only the title and this part")
+        ->check(CLI::IsMember({"windows", "town", "blur", "fight", "hours", "lists"}));
+    app.add_flag("--no-server", isServerSkipped, "Leaves out the server's figures");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -54,7 +58,7 @@ int main(int argc, char** argv) {
         std::cerr << "the game could not be measured: " << error.what() << '\n';
         return 1;
     }
-    MeasureServer(plan.isQuick, table);
+    if (!isServerSkipped) MeasureServer(plan.isQuick, table);
     table.Print(std::cout);
     return 0;
 }

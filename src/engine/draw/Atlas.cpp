@@ -1,5 +1,6 @@
 #include "engine/draw/Atlas.h"
 
+#include <future>
 #include <optional>
 #include <utility>
 
@@ -11,6 +12,7 @@ namespace {
 constexpr int PageSize = 2048;
 constexpr int LargestSharedArea = 300 * 300;
 constexpr int ShelfStep = 8;
+constexpr size_t MostRasterisedAtOnce = 8;
 // Glyph lengths are told apart to this fraction of a pixel.
 constexpr float GlyphSteps = 4;
 
@@ -66,12 +68,39 @@ const Atlas::Entry& Atlas::Remember(const Key& key, const auto& make) {
     return known->second;
 }
 
+Bitmap Atlas::Rasterise(const Picture& picture, const Key& key, bool isGrey) {
+    Bitmap bitmap = Bitmap::Rasterise(picture, key.width, key.height);
+    if (isGrey) bitmap.DrainColor();
+    return bitmap;
+}
+
 const Atlas::Entry& Atlas::Get(const Picture& picture, Vec2 size, bool isGrey) {
-    return Remember(KeyOf(picture, size, isGrey), [&] {
-        Bitmap bitmap = Bitmap::Rasterise(picture, int(size.x), int(size.y));
-        if (isGrey) bitmap.DrainColor();
-        return Store(bitmap);
-    });
+    const Key key = KeyOf(picture, size, isGrey);
+    return Remember(key, [&] { return Store(Rasterise(picture, key, isGrey)); });
+}
+
+void Atlas::Want(const Picture& picture, Vec2 size, bool isGrey) {
+    const Key key = KeyOf(picture, size, isGrey);
+    if (m_Entries.contains(key) || std::ranges::find(m_Wanted, key, &Wanted::key) != m_Wanted.end()) return;
+    m_Wanted.push_back({key, &picture, isGrey});
+}
+
+bool Atlas::RasteriseWanted() {
+    if (m_Wanted.empty()) return false;
+    const std::vector<Wanted> wanted = std::exchange(m_Wanted, {});
+    std::vector<Bitmap> bitmaps(wanted.size());
+    for (size_t first = 0; first < wanted.size(); first += MostRasterisedAtOnce) {
+        std::vector<std::future<void>> jobs;
+        for (size_t i = first; i < std::min(first + MostRasterisedAtOnce, wanted.size()); ++i) {
+            jobs.push_back(std::async(std::launch::async, [&, i] {
+                bitmaps[i] = Rasterise(*wanted[i].picture, wanted[i].key, wanted[i].isGrey);
+            }));
+        }
+        for (std::future<void>& job : jobs) job.get();
+    }
+    // Only this thread may touch the textures.
+    for (size_t i = 0; i < wanted.size(); ++i) m_Entries.try_emplace(wanted[i].key, Store(bitmaps[i]));
+    return true;
 }
 
 const Atlas::Entry& Atlas::Get(const std::shared_ptr<const Image>& image) {

@@ -42,8 +42,13 @@ void Painter::Paint(const Display::Drawing& draw, const Rect& area, SDL_Texture*
     const float pixels = std::max(AreaOf(frame), AreaOf(ScreenRect));
     m_Atlas.Trim(static_cast<size_t>(BudgetInFrames * pixels * sizeof(Bitmap::Pixel)));
 
-    Recorder recorder(m_Atlas, m_Recording, area, frame.Size());
-    draw(recorder);
+    // A frame that shows pictures for the first time is recorded twice: once to find them, and once they are at hand.
+    Recorder finder(m_Atlas, m_Recording, area, frame.Size(), true);
+    draw(finder);
+    if (m_Atlas.RasteriseWanted()) {
+        Recorder recorder(m_Atlas, m_Recording, area, frame.Size());
+        draw(recorder);
+    }
 
     std::vector<Quad>& quads = m_Recording.sharp;
     const bool isBlurred = !m_Recording.blurred.empty();
