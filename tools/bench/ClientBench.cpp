@@ -354,6 +354,7 @@ private:
     }
 
     void DrawTown() {
+        m_ServerUrl = Main::m_PHPServerLayer->url;
         Visitors::CutOffServer();
         FillTown(0);
         m_Driver->Step(1);
@@ -362,6 +363,7 @@ private:
     }
 
     void DrawBlurredWindow() {
+        if (m_ServerUrl.empty()) m_ServerUrl = Main::m_PHPServerLayer->url;
         Visitors::CutOffServer();
         Main::m_OptionWindow->OpenWindow();
         m_Driver->Step(1);
@@ -370,6 +372,8 @@ private:
         ReturnToTown();
         m_Driver->GetScene().Input().Dispatch({.kind = InputEvent::Kind::KeyUp, .key = Key::A});
         m_Driver->GetScene().Input().Dispatch({.kind = InputEvent::Kind::KeyUp, .key = Key::D});
+        // The visitors are gone with the next reply.
+        Main::m_PHPServerLayer->url = m_ServerUrl;
     }
 
     // The party fights by itself, as the player leaves it to, and calls each floor's boss when it is due.
@@ -423,23 +427,24 @@ private:
         AddFrames("busy fight", floor, times);
     }
 
-    // Hours of fighting with a frame drawn now and then, as a player might glance at it. Textures come and go, so an
-    // hour's memory is the most that it held at any of those glances.
+    // Hours of fighting with a frame drawn now and then, as a player might glance at it. Memory is read at each glance.
+    // Textures and pictures come and go, so the growth is told by the median of an hour's last ten readings.
     void FightForHours() {
         const double hour = m_Plan.isQuick ? 60 : SecondsPerHour;
         const int frames = ToInt(hour * Time::FramesPerSecond);
+        constexpr int Glance = 60 * Time::FramesPerSecond;
         std::vector<double> undrawn;
-        double mostResident[2] = {};
-        for (double& resident : mostResident) {
+        std::vector<double> readings[2];
+        for (std::vector<double>& resident : readings) {
             for (int frame = 0; frame < frames; ++frame) {
                 KeepFighting();
-                const bool isDrawn = frame % (60 * Time::FramesPerSecond) == 0;
+                const bool isDrawn = frame % Glance == 0;
                 m_Driver->SetDrawing(isDrawn);
                 m_Driver->StartTiming();
                 m_Driver->RunFrame();
                 const std::vector<double> time = m_Driver->TakeFrameTimes();
                 if (isDrawn) {
-                    resident = std::max(resident, ResidentMegabytes());
+                    resident.push_back(ResidentMegabytes());
                 } else {
                     undrawn.insert(undrawn.end(), time.begin(), time.end());
                 }
@@ -448,10 +453,14 @@ private:
         const double speed = static_cast<double>(undrawn.size()) * FramePeriod / Spread::Sum(undrawn);
         m_Table.Add({"fight without drawing, times real time", Format("{0:F0}x", speed),
                      Format(">= {0:F0}x", FightSpeed), speed >= FightSpeed});
-        const double growth = (mostResident[1] / mostResident[0] - 1) * 100;
-        m_Table.Add({"resident memory in the second hour of fighting", Format("{0:F0} MB", mostResident[1]),
-                     Format("< {0:F0} MB", MostResident), mostResident[1] < MostResident});
-        m_Table.Add({"growth over the first hour", Format("{0:F1} %", growth), Format("< {0:F0} %", MostGrowth),
+        const auto endOf = [](const std::vector<double>& resident) {
+            return Spread::Median({resident.end() - std::min<size_t>(10, resident.size()), resident.end()});
+        };
+        const double most = std::ranges::max(readings[1]);
+        const double growth = (endOf(readings[1]) / endOf(readings[0]) - 1) * 100;
+        m_Table.Add({"resident memory in the second hour of fighting, most", Format("{0:F0} MB", most),
+                     Format("< {0:F0} MB", MostResident), most < MostResident});
+        m_Table.Add({"growth in the second hour", Format("{0:F1} %", growth), Format("< {0:F0} %", MostGrowth),
                      growth < MostGrowth});
         m_Table.Note(Format("The fight reached floor {0}, at level {1}.", Main::m_UserData->m_MaxClearStageIndex,
                             CharacterLevel(0)));
@@ -513,6 +522,7 @@ private:
     std::unique_ptr<Driver> m_Driver;
     std::vector<double> m_Floors;
     std::set<std::string> m_TownWindows;
+    std::string m_ServerUrl;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@ namespace {
 
 constexpr Color Backdrop{0, 0, 0, 1};
 // Textures may take the memory of so many frames, or of so many screens when the frame is smaller.
-constexpr float BudgetInFrames = 22;
+constexpr float BudgetInFrames = 16;
 // While no quad of this share of the frame changes, a blur is shown for so many frames: it hides small steps.
 constexpr float SceneryShare = 1 / 20.f;
 constexpr int BlurLifetime = 3;
