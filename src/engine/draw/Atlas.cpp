@@ -1,7 +1,8 @@
 #include "engine/draw/Atlas.h"
 
-#include <future>
+#include <atomic>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -87,17 +88,20 @@ void Atlas::Want(const Picture& picture, Vec2 size, bool isGrey) {
 
 bool Atlas::RasteriseWanted() {
     if (m_Wanted.empty()) return false;
-    const std::vector<Wanted> wanted = std::exchange(m_Wanted, {});
+    std::vector<Wanted> wanted = std::exchange(m_Wanted, {});
+    // The largest first, so that none of them is left to start late.
+    std::ranges::sort(wanted, std::greater{}, [](const Wanted& one) { return one.key.width * one.key.height; });
     std::vector<Bitmap> bitmaps(wanted.size());
-    for (size_t first = 0; first < wanted.size(); first += MostRasterisedAtOnce) {
-        std::vector<std::future<void>> jobs;
-        for (size_t i = first; i < std::min(first + MostRasterisedAtOnce, wanted.size()); ++i) {
-            jobs.push_back(std::async(std::launch::async, [&, i] {
-                bitmaps[i] = Rasterise(*wanted[i].picture, wanted[i].key, wanted[i].isGrey);
-            }));
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < wanted.size(); i = next++) {
+            bitmaps[i] = Rasterise(*wanted[i].picture, wanted[i].key, wanted[i].isGrey);
         }
-        for (std::future<void>& job : jobs) job.get();
-    }
+    };
+    std::vector<std::thread> workers;
+    for (size_t i = 1; i < std::min(MostRasterisedAtOnce, wanted.size()); ++i) workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers) worker.join();
     // Only this thread may touch the textures.
     for (size_t i = 0; i < wanted.size(); ++i) m_Entries.try_emplace(wanted[i].key, Store(bitmaps[i]));
     return true;
