@@ -154,6 +154,30 @@ TEST_F(DisplayTest, PicturesComeBackAfterTheirTexturesWereGivenUp) {
     }
 }
 
+// The pictures that a frame lacks are rasterised together, and the frame is recorded again with them.
+TEST_F(DisplayTest, AFrameOfNewPicturesShowsThemAllAndInTheirOrder) {
+    std::vector<const Picture*> pictures;
+    for (int i = 0; i < 12; ++i) {
+        pictures.push_back(
+            &MakePicture({40, 40}, Format(R"(<path d="M0 0H40V40H0Z" fill="#{0}"/>)", i % 2 ? "f00" : "00f")));
+    }
+    const auto draw = [&](Canvas& canvas) {
+        canvas.DrawRect({}, Rect::Around({0, 300}, {100, 100}), White);
+        for (size_t i = 0; i < pictures.size(); ++i) {
+            const Vec2 centre{-250 + 40.f * i, i % 3 == 0 ? 300.f : 0.f};
+            canvas.DrawPicture(*pictures[i], {}, Rect::Around(centre, {60, 60}), Fill::Stretched, {});
+        }
+        canvas.DrawPicture(*pictures[0], {}, Rect::Around({0, 300}, {20, 20}), Fill::Stretched, {});
+    };
+    const Image first = m_Display->Capture(draw);
+    EXPECT_EQ(first.pixels, m_Display->Capture(draw).pixels);
+    EXPECT_THAT(At(first, {-250, 300}), Is(Blue));
+    EXPECT_THAT(At(first, {-210, 0}), Is(Red));
+    EXPECT_THAT(At(first, {180, 0}), Is(Red));
+    EXPECT_THAT(At(first, {0, 300}), Is(Blue));
+    EXPECT_THAT(At(first, {0, 340}), Is(White));
+}
+
 TEST_F(DisplayTest, TranslatesTheSystemsEvents) {
     using Kind = InputEvent::Kind;
     m_Display->PollEvents();

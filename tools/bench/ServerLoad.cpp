@@ -1,4 +1,4 @@
-#include "ServerLoad.h"
+#include "bench/ServerLoad.h"
 
 #include <sys/resource.h>
 

@@ -1,5 +1,6 @@
 #include "playtest/Driver.h"
 
+#include <chrono>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
@@ -112,7 +113,17 @@ void Driver::RunFrame(const std::vector<InputEvent>& events) {
     if (GetScene().HasEnded()) return;
     m_Application->GetPlatform().http.WaitForOpenRequests();
     m_WallClock += 1.0 / Time::FramesPerSecond;
-    GetScene().RunFrame(FrameTime, events);
+    const auto start = std::chrono::steady_clock::now();
+    if (m_IsDrawing) {
+        Scene& scene = GetScene();
+        scene.RunFrame(FrameTime, events, [&] {
+            if (!scene.IsPaused()) GetDisplay().Present([&](Canvas& canvas) { scene.Draw(canvas); });
+        });
+    } else {
+        GetScene().RunFrame(FrameTime, events);
+    }
+    if (m_IsTiming)
+        m_FrameTimes.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
 }
 
 void Driver::Step(double seconds) {

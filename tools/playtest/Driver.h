@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/Application.h"
@@ -40,6 +41,14 @@ public:
 
     // For programs that need more than the commands give.
     void RunFrame(const std::vector<InputEvent>& events = {});
+    // From now on each frame is also drawn, into the offscreen display, as the game's window draws it.
+    void SetDrawing(bool isDrawing) { m_IsDrawing = isDrawing; }
+    // Notes the real seconds that each frame takes, without the wait for requests before it, until they are taken.
+    void StartTiming() { m_IsTiming = true; }
+    std::vector<double> TakeFrameTimes() {
+        m_IsTiming = false;
+        return std::exchange(m_FrameTimes, {});
+    }
     void Step(double seconds);
     // A tap, or with `seconds` a hold, on a control that the caller has found.
     Answer Press(Widget& control, double seconds);
@@ -76,6 +85,9 @@ private:
     Answer Inspect(std::string_view field, int index);
 
     std::atomic<double> m_WallClock = 0;
+    bool m_IsDrawing = false;
+    bool m_IsTiming = false;
+    std::vector<double> m_FrameTimes;
     std::unique_ptr<Display> m_Display;
     std::unique_ptr<Application> m_Application;
 };

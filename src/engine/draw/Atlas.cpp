@@ -1,6 +1,8 @@
 #include "engine/draw/Atlas.h"
 
+#include <atomic>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -11,6 +13,7 @@ namespace {
 constexpr int PageSize = 2048;
 constexpr int LargestSharedArea = 300 * 300;
 constexpr int ShelfStep = 8;
+constexpr size_t MostRasterisedAtOnce = 8;
 // Glyph lengths are told apart to this fraction of a pixel.
 constexpr float GlyphSteps = 4;
 
@@ -66,12 +69,42 @@ const Atlas::Entry& Atlas::Remember(const Key& key, const auto& make) {
     return known->second;
 }
 
+Bitmap Atlas::Rasterise(const Picture& picture, const Key& key, bool isGrey) {
+    Bitmap bitmap = Bitmap::Rasterise(picture, key.width, key.height);
+    if (isGrey) bitmap.DrainColor();
+    return bitmap;
+}
+
 const Atlas::Entry& Atlas::Get(const Picture& picture, Vec2 size, bool isGrey) {
-    return Remember(KeyOf(picture, size, isGrey), [&] {
-        Bitmap bitmap = Bitmap::Rasterise(picture, int(size.x), int(size.y));
-        if (isGrey) bitmap.DrainColor();
-        return Store(bitmap);
-    });
+    const Key key = KeyOf(picture, size, isGrey);
+    return Remember(key, [&] { return Store(Rasterise(picture, key, isGrey)); });
+}
+
+void Atlas::Want(const Picture& picture, Vec2 size, bool isGrey) {
+    const Key key = KeyOf(picture, size, isGrey);
+    if (m_Entries.contains(key) || std::ranges::find(m_Wanted, key, &Wanted::key) != m_Wanted.end()) return;
+    m_Wanted.push_back({key, &picture, isGrey});
+}
+
+bool Atlas::RasteriseWanted() {
+    if (m_Wanted.empty()) return false;
+    std::vector<Wanted> wanted = std::exchange(m_Wanted, {});
+    // The largest first, so that none of them is left to start late.
+    std::ranges::sort(wanted, std::greater{}, [](const Wanted& one) { return one.key.width * one.key.height; });
+    std::vector<Bitmap> bitmaps(wanted.size());
+    std::atomic<size_t> next = 0;
+    const auto work = [&] {
+        for (size_t i = next++; i < wanted.size(); i = next++) {
+            bitmaps[i] = Rasterise(*wanted[i].picture, wanted[i].key, wanted[i].isGrey);
+        }
+    };
+    std::vector<std::thread> workers;
+    for (size_t i = 1; i < std::min(MostRasterisedAtOnce, wanted.size()); ++i) workers.emplace_back(work);
+    work();
+    for (std::thread& worker : workers) worker.join();
+    // Only this thread may touch the textures.
+    for (size_t i = 0; i < wanted.size(); ++i) m_Entries.try_emplace(wanted[i].key, Store(bitmaps[i]));
+    return true;
 }
 
 const Atlas::Entry& Atlas::Get(const std::shared_ptr<const Image>& image) {

@@ -32,6 +32,11 @@ public:
     const Entry& Get(Font& font, char32_t character, float size, float growth, float shift);
     bool Has(const Picture& picture, Vec2 size, bool isGrey) const;
 
+    // Notes a picture that the atlas lacks, to be rasterised with the others that a frame lacks: each on threads of its
+    // own, which takes a window's first frame a fraction of the time. Tells whether there were any.
+    void Want(const Picture& picture, Vec2 size, bool isGrey);
+    bool RasteriseWanted();
+
     // Between frames: lets go of the pages that were drawn longest ago, until the rest fit the budget.
     void Trim(size_t budgetBytes);
 
@@ -49,6 +54,7 @@ private:
     };
 
     static Key KeyOf(const Picture& picture, Vec2 size, bool isGrey);
+    static Bitmap Rasterise(const Picture& picture, const Key& key, bool isGrey);
     const Entry& Remember(const Key& key, const auto& make);
     Entry Store(const Bitmap& bitmap);
     std::pair<Page*, SDL_Point> FindRoom(int width, int height);
@@ -58,6 +64,12 @@ private:
     bool m_IsPremultiplied;
     std::list<Page> m_Pages;
     std::unordered_map<Key, Entry, KeyHash> m_Entries;
+    struct Wanted {
+        Key key;
+        const Picture* picture;
+        bool isGrey;
+    };
+    std::vector<Wanted> m_Wanted;
     // Held so that no other image takes the address by which one is known.
     std::vector<std::shared_ptr<const Image>> m_Images;
     int64_t m_Frame = 0;

@@ -1,5 +1,7 @@
 #include "engine/draw/Display.h"
 
+#include <malloc.h>
+
 #include "engine/base/Log.h"
 #include "engine/draw/EventReader.h"
 #include "engine/draw/Painter.h"
@@ -27,6 +29,14 @@ void SetHints(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+}
+
+// Bitmaps of megabytes come and go while pictures are rasterised, on several threads at once. Left to itself the
+// allocator raises its threshold for mapping such blocks on their own after the first is freed, and then keeps their
+// memory in each thread's heap for good.
+void KeepLargeBlocksApart() {
+    constexpr int LargeBlock = 256 * 1024;
+    [[maybe_unused]] static const bool isSet = mallopt(M_MMAP_THRESHOLD, LargeBlock) == 1;
 }
 
 // Without a desktop SDL falls back to a driver that shows nothing.
@@ -175,6 +185,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Display> Display::Open(const Options& options) {
+    KeepLargeBlocksApart();
     SetHints(options.isOffscreen);
     auto display = std::make_unique<SdlDisplay>();
     if (display->Create(options)) return display;

@@ -4,7 +4,7 @@ namespace {
 
 constexpr Color Backdrop{0, 0, 0, 1};
 // Textures may take the memory of so many frames, or of so many screens when the frame is smaller.
-constexpr float BudgetInFrames = 22;
+constexpr float BudgetInFrames = 16;
 // While no quad of this share of the frame changes, a blur is shown for so many frames: it hides small steps.
 constexpr float SceneryShare = 1 / 20.f;
 constexpr int BlurLifetime = 3;
@@ -42,8 +42,13 @@ void Painter::Paint(const Display::Drawing& draw, const Rect& area, SDL_Texture*
     const float pixels = std::max(AreaOf(frame), AreaOf(ScreenRect));
     m_Atlas.Trim(static_cast<size_t>(BudgetInFrames * pixels * sizeof(Bitmap::Pixel)));
 
-    Recorder recorder(m_Atlas, m_Recording, area, frame.Size());
-    draw(recorder);
+    // A frame that shows pictures for the first time is recorded twice: once to find them, and once they are at hand.
+    Recorder finder(m_Atlas, m_Recording, area, frame.Size(), true);
+    draw(finder);
+    if (m_Atlas.RasteriseWanted()) {
+        Recorder recorder(m_Atlas, m_Recording, area, frame.Size());
+        draw(recorder);
+    }
 
     std::vector<Quad>& quads = m_Recording.sharp;
     const bool isBlurred = !m_Recording.blurred.empty();

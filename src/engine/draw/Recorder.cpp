@@ -81,14 +81,15 @@ struct Cuts {
 
 }  // namespace
 
-Recorder::Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize)
+Recorder::Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize, bool defers)
     : m_Atlas(atlas),
       m_Recording(recording),
       m_Quads(&recording.sharp),
       m_Frame(RectOf(frameSize)),
       m_Clip(m_Frame),
       m_PixelsPerUnit(std::max(frameSize.x / area.Width(), frameSize.y / area.Height())),
-      m_ToFrame(Mapping(area, m_Frame)) {
+      m_ToFrame(Mapping(area, m_Frame)),
+      m_Defers(defers) {
     recording.blurred.clear();
     recording.sharp.clear();
 }
@@ -101,6 +102,7 @@ void Recorder::DrawPicture(const Picture& picture, const Affine& transform, cons
     const float magnification = snaps ? 1 : MagnificationFor(picture, size, transform, paint.grey);
     const Vec2 pixels = PixelsOf(size, magnification);
     const Vec2 bounded{std::min(pixels.x, LargestBitmapSide), std::min(pixels.y, LargestBitmapSide)};
+    if (m_Defers && !m_Atlas.Has(picture, bounded, paint.grey)) return m_Atlas.Want(picture, bounded, paint.grey);
     const Atlas::Entry& entry = m_Atlas.Get(picture, bounded, paint.grey);
     const Placement placement = Place(transform, box, magnification, snaps);
     switch (fill) {

@@ -13,8 +13,9 @@ struct Recording {
 // The canvas that turns a frame's drawing into quads, rasterising what the atlas lacks.
 class Recorder : public Canvas {
 public:
-    // `area` of the plane fills a frame of `frameSize` pixels.
-    Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize);
+    // `area` of the plane fills a frame of `frameSize` pixels. A recorder that `defers` leaves out the pictures that
+    // the atlas lacks, and only tells the atlas that they are wanted.
+    Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize, bool defers = false);
 
     void DrawPicture(const Picture& picture, const Affine& transform, const Rect& box, Fill fill,
                      const Paint& paint) override;
@@ -51,4 +52,5 @@ private:
     Rect m_Clip;
     float m_PixelsPerUnit;
     Affine m_ToFrame;
+    bool m_Defers;
 };
