@@ -37,7 +37,8 @@ public:
     void Want(const Picture& picture, Vec2 size, bool isGrey);
     bool RasteriseWanted();
 
-    // Between frames: lets go of the pages that were drawn longest ago, until the rest fit the budget.
+    // Between frames: lets go of the pages that were drawn longest ago, until the rest fit the budget. Those that the
+    // last frame drew may overrun it by a quarter.
     void Trim(size_t budgetBytes);
 
 private:

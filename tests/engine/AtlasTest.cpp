@@ -1,0 +1,66 @@
+#include "engine/draw/Atlas.h"
+
+#include <SDL.h>
+#include <gmock/gmock.h>
+
+#include <fstream>
+#include <list>
+
+#include "engine/base/Format.h"
+#include "support/TemporaryFolder.h"
+
+namespace {
+
+// A large square has a texture of its own, with a pixel of margin on each side.
+constexpr Vec2 Large{1000, 1000};
+constexpr size_t LargeBytes = 1002 * 1002 * 4;
+constexpr Vec2 Small{400, 400};
+
+class AtlasTest : public testing::Test {
+protected:
+    const Picture& MakeSquare() {
+        const auto file = m_Folder.Path() / Format("{0}.svg", m_Pictures.size());
+        std::ofstream(file) << R"(<svg width="10" height="10"><path d="M0 0H10V10H0Z" fill="#f00"/></svg>)";
+        return m_Pictures.emplace_back(Picture{.file = file, .size = {10, 10}, .viewSize = {10, 10}});
+    }
+
+    TemporaryFolder m_Folder;
+    std::list<Picture> m_Pictures;
+    SdlPtr<SDL_Surface> m_Surface{SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32)};
+    SdlPtr<SDL_Renderer> m_Renderer{SDL_CreateSoftwareRenderer(m_Surface.get())};
+    Atlas m_Atlas{m_Renderer.get()};
+};
+
+// Pictures drawn in the last frame would only be rasterised again in the next, so they may overrun the budget a
+// little; what was drawn before goes first, and a frame that needs far more than the budget is cut down to it.
+TEST_F(AtlasTest, TrimsTheStalestFirstAndKeepsWhatTheLastFrameDrewWhenItNearlyFits) {
+    ASSERT_TRUE(m_Renderer);
+    const Picture& stale = MakeSquare();
+    const Picture& large = MakeSquare();
+    const Picture& small = MakeSquare();
+    m_Atlas.Get(stale, Large, false);
+    m_Atlas.Trim(LargeBytes);
+    m_Atlas.Get(large, Large, false);
+    m_Atlas.Get(small, Small, false);
+    m_Atlas.Trim(LargeBytes);
+    EXPECT_FALSE(m_Atlas.Has(stale, Large, false));
+    EXPECT_TRUE(m_Atlas.Has(large, Large, false));
+    EXPECT_TRUE(m_Atlas.Has(small, Small, false));
+
+    // Now the last frame drew all three, twice what the budget allows: only one of the large ones goes.
+    m_Atlas.Get(stale, Large, false);
+    m_Atlas.Get(large, Large, false);
+    m_Atlas.Get(small, Small, false);
+    const auto countKept = [&] {
+        return m_Atlas.Has(stale, Large, false) + m_Atlas.Has(large, Large, false) + m_Atlas.Has(small, Small, false);
+    };
+    m_Atlas.Trim(LargeBytes);
+    EXPECT_EQ(countKept(), 2);
+    EXPECT_TRUE(m_Atlas.Has(small, Small, false));
+
+    // A frame that draws none of them leaves them stale, and then they must fit the budget.
+    m_Atlas.Trim(LargeBytes);
+    EXPECT_EQ(countKept(), 1);
+}
+
+}  // namespace
