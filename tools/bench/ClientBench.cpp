@@ -474,10 +474,7 @@ private:
         Main::m_WeaponSettingWindow->OpenWindow();
         m_Driver->Step(1);
 
-        m_Driver->StartTiming();
-        Do("tap WeaponSettingWindow.ClickInvenBtn");
-        m_Driver->RunFrame();
-        const double opening = Spread::Sum(InMilliseconds(m_Driver->TakeFrameTimes()));
+        const double opening = TimeTap("WeaponSettingWindow.ClickInvenBtn");
         m_Table.Add({Format("opening an inventory of {0} weapons", ListedWeapons), Format("{0:F0} ms", opening),
                      Format("< {0:F0} ms", SlowestOpening), opening < SlowestOpening});
         m_Driver->Step(1);
@@ -488,12 +485,17 @@ private:
         box.m_CurCnt = OpenedBoxes;
         Main::m_RefineWindow->OpenWindow(&box);
         m_Driver->Step(1);
-        m_Driver->StartTiming();
-        Do("tap RefineWindow.ClickRefineBtn");
-        m_Driver->RunFrame();
-        const double boxes = Spread::Sum(InMilliseconds(m_Driver->TakeFrameTimes()));
+        const double boxes = TimeTap("RefineWindow.ClickRefineBtn");
         m_Table.Add({Format("opening {0} boxes", OpenedBoxes), Format("{0:F0} ms", boxes),
                      Format("< {0:F0} ms", SlowestOpening), boxes < SlowestOpening});
+    }
+
+    // The milliseconds of the frame in which a control is tapped.
+    double TimeTap(const std::string& control) {
+        m_Driver->StartTiming();
+        Do("tap " + control);
+        m_Driver->RunFrame();
+        return Spread::Sum(InMilliseconds(m_Driver->TakeFrameTimes()));
     }
 
     // A finger flicks the list one way and then the other, and lets it glide in between.
