@@ -177,9 +177,11 @@ TEST_F(Dormant, ACaptureIsOfTheRealScreenAndIsAnnouncedOnlyOnceWritten) {
 
     for (const auto& [name, prefix] :
          {std::pair{"CaptureWindow", "frostcup 2027-01-2"}, {"DateCaptureWindow", "Pomelia's 2027-01-2"}}) {
-        // With time stopped, the screen stays exactly as it is.
+        // With time stopped, the screen stays exactly as it is, once a frame has shown its texts: from their second
+        // frame on they are drawn from one bitmap each, which may round a little differently.
         Time::SetScale(0);
         Step(0.1);
+        Scene::Current().Capture();
         const std::string screen = Scene::Current().Capture().EncodePng();
         Do(Format("open {0}\ntap {0}.ClickSaveBtn\nwait MessageBoxManager.m_OKBtn", name));
         const auto file = std::ranges::find_if(

@@ -63,4 +63,35 @@ TEST_F(AtlasTest, TrimsTheStalestFirstAndKeepsWhatTheLastFrameDrewWhenItNearlyFi
     EXPECT_EQ(countKept(), 1);
 }
 
+// Only a text that is drawn alike in two frames running is made one bitmap, and only once.
+TEST_F(AtlasTest, MakesATextOneBitmapInItsSecondFrameRunning) {
+    ASSERT_TRUE(m_Renderer);
+    int made = 0;
+    const auto compose = [&] {
+        ++made;
+        Bitmap bitmap(4, 2);
+        for (Bitmap::Pixel& pixel : bitmap.pixels) pixel = {255, 255, 255, 255};
+        return Font::Glyph{bitmap, {-2, -1}};
+    };
+    const auto get = [&](uint64_t serial, Color color = {}) { return m_Atlas.GetText(serial, 20, color, compose); };
+    EXPECT_EQ(get(1), nullptr);
+    EXPECT_EQ(get(1), nullptr);
+    m_Atlas.Trim(LargeBytes);
+    const Atlas::Entry* entry = get(1);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->visible, (Rect{-2, -1, 2, 1}));
+    EXPECT_EQ(get(1), entry);
+    EXPECT_EQ(made, 1);
+
+    // Another colour is another bitmap; and a text that skipped a frame starts over.
+    EXPECT_EQ(get(1, {1, 0, 0}), nullptr);
+    EXPECT_EQ(get(2), nullptr);
+    m_Atlas.Trim(LargeBytes);
+    m_Atlas.Trim(LargeBytes);
+    EXPECT_EQ(get(2), nullptr);
+    m_Atlas.Trim(LargeBytes);
+    EXPECT_NE(get(2), nullptr);
+    EXPECT_EQ(made, 2);
+}
+
 }  // namespace

@@ -145,6 +145,40 @@ TEST_F(DisplayTest, TextIsCentredAndItsOutlineNeverCoversAGlyph) {
     EXPECT_EQ(whitePixels(12), whitePixels(0));
 }
 
+// From its second frame on, a text is drawn from one bitmap of it, which must look as its glyphs did, wherever it
+// moves.
+TEST_F(DisplayTest, ATextLooksTheSameGlyphByGlyphAndAsOneBitmap) {
+    const TextBlock text("Ha[33ff66]lf[-] of 한글", {.size = 31, .outline = 5, .outlineColor = Blue.Faded(0.6f)},
+                         {300, 48});
+    const auto draw = [&](Vec2 at) {
+        return m_Display->Capture([&](Canvas& canvas) {
+            canvas.DrawRect({}, ScreenRect, Color{0.5f, 0.3f, 0.2f});
+            canvas.DrawText(text, Affine::From(at), Color{1, 0.9f, 0.2f});
+        });
+    };
+    const Image byGlyph = draw({10.3f, 7.6f});
+    for (const Vec2 at : {Vec2{10.3f, 7.6f}, Vec2{10.3f, 7.6f}, Vec2{-40.6f, 101.2f}}) {
+        const Image image = draw(at);
+        // The text moves by whole pixels, from where its origin lies in the frame.
+        const auto pixel = [&](float unit, float edge) { return static_cast<int>(std::floor(unit - edge + 0.5f)); };
+        const int dx = pixel(at.x, ScreenRect.left) - pixel(10.3f, ScreenRect.left);
+        const int dy = pixel(7.6f, ScreenRect.bottom) - pixel(at.y, ScreenRect.bottom);
+        int differing = 0;
+        for (int y = 0; y < image.height; ++y) {
+            for (int x = 0; x < image.width; ++x) {
+                const int fromX = x - dx, fromY = y - dy;
+                if (fromX < 0 || fromY < 0 || fromX >= image.width || fromY >= image.height) continue;
+                for (int channel = 0; channel < 3; ++channel) {
+                    const int now = image.pixels[4 * (y * image.width + x) + channel];
+                    const int before = byGlyph.pixels[4 * (fromY * image.width + fromX) + channel];
+                    differing += std::abs(now - before) > 2;
+                }
+            }
+        }
+        EXPECT_EQ(differing, 0) << at.x << " " << at.y;
+    }
+}
+
 TEST_F(DisplayTest, PicturesComeBackAfterTheirTexturesWereGivenUp) {
     const Picture& flag = MakeFlag();
     for (int frame = 0; frame <= 30; ++frame) {

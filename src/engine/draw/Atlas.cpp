@@ -18,6 +18,17 @@ constexpr size_t MostRasterisedAtOnce = 8;
 constexpr size_t Overrun = 4;
 // Glyph lengths are told apart to this fraction of a pixel.
 constexpr float GlyphSteps = 4;
+// Glyph bitmaps kept for making texts of them, in bytes.
+constexpr size_t GlyphBudget = size_t{8} << 20;
+
+int GlyphStepsOf(float length) {
+    return static_cast<int>(length * GlyphSteps + 0.5f);
+}
+
+uint32_t BytesOf(Color color) {
+    const auto byte = [](float channel) { return static_cast<uint32_t>(std::clamp(channel, 0.f, 1.f) * 255 + 0.5f); };
+    return byte(color.r) << 24 | byte(color.g) << 16 | byte(color.b) << 8 | byte(color.a);
+}
 
 }  // namespace
 
@@ -53,7 +64,7 @@ struct Atlas::Page {
 size_t Atlas::KeyHash::operator()(const Key& key) const {
     size_t hash = std::hash<const void*>()(key.source);
     for (const int number : {key.variant, key.width, key.height}) hash = hash * 1000003 + number;
-    return hash;
+    return (hash * 1000003 + key.serial) * 1000003 + key.tint;
 }
 
 Atlas::Atlas(SDL_Renderer* renderer) : m_Renderer(renderer), m_IsPremultiplied(BlendsPremultiplied(renderer)) {}
@@ -116,11 +127,14 @@ const Atlas::Entry& Atlas::Get(const std::shared_ptr<const Image>& image) {
     });
 }
 
+Atlas::Key Atlas::KeyOf(Font& font, char32_t character, float size, float growth, float shift) {
+    return {&font, static_cast<int>(character * GlyphSteps) + GlyphStepsOf(shift), GlyphStepsOf(size),
+            GlyphStepsOf(growth)};
+}
+
 const Atlas::Entry& Atlas::Get(Font& font, char32_t character, float size, float growth, float shift) {
-    const auto steps = [](float length) { return static_cast<int>(length * GlyphSteps + 0.5f); };
-    const Key key{&font, static_cast<int>(character * GlyphSteps) + steps(shift), steps(size), steps(growth)};
-    return Remember(key, [&] {
-        const Font::Glyph glyph = font.Rasterise(character, key.width / GlyphSteps, key.height / GlyphSteps, shift);
+    return Remember(KeyOf(font, character, size, growth, shift), [&] {
+        const Font::Glyph& glyph = GlyphOf(font, character, size, growth, shift);
         Entry entry = Store(glyph.bitmap);
         entry.toTexture = entry.toTexture * Affine::From(glyph.corner * -1);
         entry.visible = Affine::From(glyph.corner).Apply(entry.visible);
@@ -129,18 +143,59 @@ const Atlas::Entry& Atlas::Get(Font& font, char32_t character, float size, float
     });
 }
 
+const Font::Glyph& Atlas::GlyphOf(Font& font, char32_t character, float size, float growth, float shift) {
+    const Key key = KeyOf(font, character, size, growth, shift);
+    auto known = m_Glyphs.find(key);
+    if (known == m_Glyphs.end()) {
+        known = m_Glyphs.emplace(key, font.Rasterise(character, key.width / GlyphSteps, key.height / GlyphSteps, shift))
+                    .first;
+        m_GlyphBytes += known->second.bitmap.pixels.size() * sizeof(Bitmap::Pixel);
+    }
+    return known->second;
+}
+
+const Atlas::Entry* Atlas::GetText(uint64_t serial, float size, Color color,
+                                   const std::function<Font::Glyph()>& compose) {
+    const Key key{.width = GlyphStepsOf(size), .serial = serial, .tint = BytesOf(color)};
+    if (!m_Entries.contains(key)) {
+        const auto [seen, isFirst] = m_TextsSeen.try_emplace(key, m_Frame);
+        if (isFirst || seen->second == m_Frame) return nullptr;
+        m_TextsSeen.erase(seen);
+    }
+    const Entry& entry = Remember(key, [&] {
+        const Font::Glyph text = compose();
+        Entry made = Store(text.bitmap);
+        const Affine toOrigin = Affine::From(text.corner);
+        made.toTexture = made.toTexture * toOrigin.Inverse();
+        made.visible = toOrigin.Apply(made.visible);
+        for (Bitmap::Patch& patch : made.patches) patch.area = toOrigin.Apply(patch.area);
+        return made;
+    });
+    // Only pages are trimmed, and texts without one would pile up.
+    if (!entry.page) m_Pageless.push_back(key);
+    return &entry;
+}
+
 bool Atlas::Has(const Picture& picture, Vec2 size, bool isGrey) const {
     return m_Entries.contains(KeyOf(picture, size, isGrey));
 }
 
 void Atlas::Trim(size_t budgetBytes) {
     ++m_Frame;
+    std::erase_if(m_TextsSeen, [&](const auto& seen) { return seen.second < m_Frame - 1; });
+    for (const Key& key : std::exchange(m_Pageless, {})) m_Entries.erase(key);
+    if (m_GlyphBytes > GlyphBudget) {
+        m_Glyphs.clear();
+        m_GlyphBytes = 0;
+    }
     std::erase_if(m_Images, [&](const std::shared_ptr<const Image>& image) {
         const bool isAbandoned = image.use_count() == 1;
         if (isAbandoned) m_Entries.erase({image.get()});
         return isAbandoned;
     });
 
+    // A spare that the last frame did not take is let go.
+    m_Spare.reset();
     size_t bytes = 0;
     for (const Page& page : m_Pages) bytes += page.Bytes();
     while (bytes > budgetBytes) {
@@ -149,6 +204,7 @@ void Atlas::Trim(size_t budgetBytes) {
         if (stalest->lastDrawn >= m_Frame - 1 && bytes <= budgetBytes + budgetBytes / Overrun) break;
         std::erase_if(m_Entries, [&](const auto& known) { return known.second.page == &*stalest; });
         bytes -= stalest->Bytes();
+        if (stalest->width == PageSize && stalest->height == PageSize) m_Spare = std::move(stalest->texture);
         m_Pages.erase(stalest);
     }
 }
@@ -187,8 +243,11 @@ std::pair<Atlas::Page*, SDL_Point> Atlas::FindRoom(int width, int height) {
 }
 
 Atlas::Page& Atlas::AddPage(int width, int height) {
-    SdlPtr<SDL_Texture> texture(
-        SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
+    SdlPtr<SDL_Texture> texture;
+    // What is left on a spare never shows, since bitmaps are only ever drawn from where they were written.
+    if (width == PageSize && height == PageSize) texture = std::move(m_Spare);
+    if (!texture)
+        texture.reset(SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height));
     if (!texture) Log::Error("No texture of {0} by {1} pixels: {2}", width, height, SDL_GetError());
     return m_Pages.emplace_back(Page{std::move(texture), width, height});
 }

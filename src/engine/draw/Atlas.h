@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <unordered_map>
@@ -30,6 +31,12 @@ public:
     const Entry& Get(const Picture& picture, Vec2 size, bool isGrey);
     const Entry& Get(const std::shared_ptr<const Image>& image);
     const Entry& Get(Font& font, char32_t character, float size, float growth, float shift);
+    // The bitmap from which that entry is made. It lasts until the next Trim.
+    const Font::Glyph& GlyphOf(Font& font, char32_t character, float size, float growth, float shift);
+    // A whole text in one entry, known by its layout's serial, its glyphs' size in pixels and its colour. Glyph by
+    // glyph a text takes a quad each, so one that is drawn alike in two frames running is made one bitmap by `compose`,
+    // which gives it with its bottom left corner from the text's origin. Until then this gives null.
+    const Entry* GetText(uint64_t serial, float size, Color color, const std::function<Font::Glyph()>& compose);
     bool Has(const Picture& picture, Vec2 size, bool isGrey) const;
 
     // Notes a picture that the atlas lacks, to be rasterised with the others that a frame lacks: each on threads of its
@@ -47,6 +54,8 @@ private:
         int variant = 0;
         int width = 0;
         int height = 0;
+        uint64_t serial = 0;
+        uint32_t tint = 0;
 
         bool operator==(const Key&) const = default;
     };
@@ -55,6 +64,7 @@ private:
     };
 
     static Key KeyOf(const Picture& picture, Vec2 size, bool isGrey);
+    static Key KeyOf(Font& font, char32_t character, float size, float growth, float shift);
     static Bitmap Rasterise(const Picture& picture, const Key& key, bool isGrey);
     const Entry& Remember(const Key& key, const auto& make);
     Entry Store(const Bitmap& bitmap);
@@ -64,6 +74,8 @@ private:
     SDL_Renderer* m_Renderer;
     bool m_IsPremultiplied;
     std::list<Page> m_Pages;
+    // The texture of a shared page that was let go, kept until the next frame is done, since making one takes long.
+    SdlPtr<SDL_Texture> m_Spare;
     std::unordered_map<Key, Entry, KeyHash> m_Entries;
     struct Wanted {
         Key key;
@@ -71,6 +83,11 @@ private:
         bool isGrey;
     };
     std::vector<Wanted> m_Wanted;
+    std::unordered_map<Key, Font::Glyph, KeyHash> m_Glyphs;
+    size_t m_GlyphBytes = 0;
+    // The frame in which each text that is not yet one entry was last drawn.
+    std::unordered_map<Key, int64_t, KeyHash> m_TextsSeen;
+    std::vector<Key> m_Pageless;
     // Held so that no other image takes the address by which one is known.
     std::vector<std::shared_ptr<const Image>> m_Images;
     int64_t m_Frame = 0;

@@ -59,6 +59,7 @@ void Painter::Paint(const Display::Drawing& draw, const Rect& area, SDL_Texture*
     }
     quads.insert(quads.begin(), isBlurred ? Showing(m_Blurred.texture.get(), frame) : BackdropOf(frame));
     RemoveHidden(quads);
+    GatherAlike(quads);
 
     SDL_SetRenderTarget(m_Renderer, target);
     m_Batcher.Draw(quads, ToTarget(frame, {float(viewport.x), float(viewport.y)}, frame.Size()));
@@ -86,6 +87,7 @@ void Painter::Blur(const Rect& frame, bool mayLag) {
     m_BlurredScenery = std::move(scenery);
     m_BlurAge = 1;
     RemoveHidden(quads);
+    GatherAlike(quads);
 
     SDL_SetRenderTarget(m_Renderer, m_Reduced.texture.get());
     m_Batcher.Draw(quads, ToTarget(frame, {}, m_Reduced.size));

@@ -4,6 +4,8 @@ namespace {
 
 // Below this many pixels, drawing them twice is cheaper than one more quad.
 constexpr float SmallestSaving = 2000;
+// How many quads a quad may be moved past, which bounds the time that gathering takes.
+constexpr int FurthestMove = 96;
 
 SDL_BlendMode PremultipliedOver() {
     static const SDL_BlendMode mode =
@@ -81,6 +83,40 @@ void RemoveHidden(std::vector<Quad>& quads) {
         if (shown.size() > countBefore && quad->blend == Blend::Replace) covers.push_back(quad->area);
     }
     quads.assign(shown.rbegin(), shown.rend());
+}
+
+void GatherAlike(std::vector<Quad>& quads) {
+    struct Run {
+        std::vector<Quad> quads;
+        Rect bounds;
+
+        bool Takes(const Quad& quad) const {
+            return quads.front().texture == quad.texture && quads.front().blend == quad.blend;
+        }
+        void Add(const Quad& quad) {
+            bounds = quads.empty() ? quad.area : bounds.Union(quad.area);
+            quads.push_back(quad);
+        }
+    };
+    std::vector<Run> runs;
+    for (const Quad& quad : quads) {
+        // Back over the runs that it may pass, to the last one that takes it.
+        Run* taker = nullptr;
+        int passed = 0;
+        for (auto run = runs.rbegin(); run != runs.rend() && passed <= FurthestMove; ++run) {
+            if (run->Takes(quad)) {
+                taker = &*run;
+                break;
+            }
+            passed += static_cast<int>(run->quads.size());
+            const auto overlaps = [&](const Quad& other) { return other.area.Overlaps(quad.area); };
+            if (run->bounds.Overlaps(quad.area) && std::ranges::any_of(run->quads, overlaps)) break;
+        }
+        if (!taker) taker = &runs.emplace_back();
+        taker->Add(quad);
+    }
+    quads.clear();
+    for (const Run& run : runs) quads.insert(quads.end(), run.quads.begin(), run.quads.end());
 }
 
 QuadBatcher::QuadBatcher(SDL_Renderer* renderer)

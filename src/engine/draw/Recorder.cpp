@@ -6,6 +6,8 @@ namespace {
 
 constexpr float LargestBitmapSide = 4000;
 constexpr float LargestGlyphSize = 256;
+// In pixels. Of a longer text, often only a part shows.
+constexpr float LargestWholeText = 600 * 300;
 constexpr float RoundingError = 0.005f;  // In pixels.
 constexpr float Faintest = 1 / 255.f;
 // What is scaled or turned is rasterised at the next power of this, so that an animation needs few bitmaps.
@@ -134,12 +136,12 @@ void Recorder::DrawRect(const Affine& transform, const Rect& box, Color color) {
 
 void Recorder::DrawText(const TextBlock& text, const Affine& transform, Color color) {
     const TextBlock::Layout& layout = text.Lines();
-    if (!Shows(transform, layout.bounds.Grown(layout.outline), color)) return;
-    if (layout.outline > 0) {
-        // Through fading glyphs the outline shows, so it fades sooner.
-        AddGlyphs(layout, transform, layout.outlineColor.Faded(color.a * color.a), true);
-    }
-    AddGlyphs(layout, transform, color, false);
+    if (layout.glyphs.empty() || !Shows(transform, layout.bounds.Grown(layout.outline), color)) return;
+    const Lettering lettering = LetteringOf(layout, transform);
+    // Through fading glyphs the outline shows, so it fades sooner, and only an opaque text is one bitmap.
+    if (lettering.snaps && color.a >= 1 && AddWhole(layout, lettering, color)) return;
+    if (layout.outline > 0) AddGlyphs(layout, lettering, layout.outlineColor.Faded(color.a * color.a), true);
+    AddGlyphs(layout, lettering, color, false);
 }
 
 void Recorder::SetClip(const Rect& screenRect) {
@@ -226,30 +228,98 @@ void Recorder::AddPiece(const Atlas::Entry& entry, const Rect& from, const Rect&
     for (const Bitmap::Patch& patch : entry.patches) Add(quad, patch.area.Intersection(from), place, patch.isOpaque);
 }
 
-void Recorder::AddGlyphs(const TextBlock::Layout& layout, const Affine& transform, Color color, bool isOutline) {
-    const bool snaps =
-        KeepsSize(transform) && transform.a > 0 && transform.d > 0 && layout.size * m_PixelsPerUnit <= LargestGlyphSize;
-    const float scale = std::min(m_PixelsPerUnit * SteppedMagnification(transform), LargestGlyphSize / layout.size);
+Recorder::Lettering Recorder::LetteringOf(const TextBlock::Layout& layout, const Affine& transform) const {
     const Affine toFrame = m_ToFrame * transform;
-    // The whole text moves by whole pixels, so that its glyphs keep their distances.
-    const Vec2 origin = Rounded(Vec2{toFrame.tx, toFrame.ty});
-    const Rect reach = m_Clip.Grown(2 * layout.size * scale);
+    return {
+        .toFrame = toFrame,
+        // The whole text moves by whole pixels, so that its glyphs keep their distances.
+        .origin = Rounded(Vec2{toFrame.tx, toFrame.ty}),
+        .scale = std::min(m_PixelsPerUnit * SteppedMagnification(transform), LargestGlyphSize / layout.size),
+        .snaps = KeepsSize(transform) && transform.a > 0 && transform.d > 0 &&
+                 layout.size * m_PixelsPerUnit <= LargestGlyphSize,
+    };
+}
 
+// Where a glyph is drawn from, and how far right of that its pen stands. A glyph that snaps keeps to whole pixels but
+// for half a pixel across, which its bitmap is rasterised with.
+std::pair<Affine, float> Recorder::Lettering::Place(const TextBlock::Layout::Glyph& glyph) const {
+    if (!snaps) return {toFrame * Affine::From(glyph.pen, {1 / scale, 1 / scale}), 0};
+    const Vec2 pen = origin + glyph.pen * scale;
+    const float nearestHalf = std::floor(pen.x * 2 + 0.5f) / 2;
+    const Affine place = Affine::From({std::floor(nearestHalf), Rounded(pen).y});
+    return {place, nearestHalf - place.tx};
+}
+
+void Recorder::AddGlyphs(const TextBlock::Layout& layout, const Lettering& lettering, Color color, bool isOutline) {
+    const Rect reach = m_Clip.Grown(2 * layout.size * lettering.scale);
     for (const TextBlock::Layout::Glyph& glyph : layout.glyphs) {
-        Affine place = toFrame * Affine::From(glyph.pen, {1 / scale, 1 / scale});
-        float shift = 0;
-        if (snaps) {
-            const Vec2 pen = origin + glyph.pen * scale;
-            const float nearestHalf = std::floor(pen.x * 2 + 0.5f) / 2;
-            place = Affine::From({std::floor(nearestHalf), Rounded(pen).y});
-            shift = nearestHalf - place.tx;
-        }
+        const auto [place, shift] = lettering.Place(glyph);
         if (!reach.Contains(Vec2{place.tx, place.ty})) continue;
-        const Atlas::Entry& entry = m_Atlas.Get(*layout.font, glyph.character, layout.size * scale,
-                                                isOutline ? layout.outline * scale : 0, shift);
+        const Atlas::Entry& entry = m_Atlas.Get(*layout.font, glyph.character, layout.size * lettering.scale,
+                                                isOutline ? layout.outline * lettering.scale : 0, shift);
         const Paint paint{glyph.color && !isOutline ? glyph.color->Faded(color.a) : color};
         AddPiece(entry, entry.visible, entry.visible, place, paint);
     }
+}
+
+bool Recorder::AddWhole(const TextBlock::Layout& layout, const Lettering& lettering, Color color) {
+    if (AreaOf(layout.bounds.Grown(layout.outline)) * lettering.scale * lettering.scale > LargestWholeText)
+        return false;
+    const float size = layout.size * lettering.scale;
+    const Atlas::Entry* entry =
+        m_Atlas.GetText(layout.serial, size, color, [&] { return Letter(layout, lettering, color); });
+    if (!entry) return false;
+    AddPiece(*entry, entry->visible, entry->visible, Affine::From(lettering.origin), {});
+    return true;
+}
+
+// The outline and then the glyphs, each tinted and laid over what is below as the quads of its glyphs would be.
+Font::Glyph Recorder::Letter(const TextBlock::Layout& layout, const Lettering& lettering, Color color) {
+    struct Piece {
+        const Font::Glyph* glyph;
+        Vec2 corner;
+        Color tint;
+    };
+    std::vector<Piece> pieces;
+    Rect covered;
+    for (const bool isOutline : {true, false}) {
+        if (isOutline && layout.outline <= 0) continue;
+        for (const TextBlock::Layout::Glyph& glyph : layout.glyphs) {
+            const auto [place, shift] = lettering.Place(glyph);
+            const Font::Glyph& bitmap = m_Atlas.GlyphOf(*layout.font, glyph.character, layout.size * lettering.scale,
+                                                        isOutline ? layout.outline * lettering.scale : 0, shift);
+            if (bitmap.bitmap.pixels.empty()) continue;
+            const Vec2 corner = Vec2{place.tx, place.ty} - lettering.origin + bitmap.corner;
+            const Rect area{corner.x, corner.y, corner.x + bitmap.bitmap.width, corner.y + bitmap.bitmap.height};
+            covered = pieces.empty() ? area : covered.Union(area);
+            pieces.push_back({&bitmap, corner, isOutline ? layout.outlineColor : glyph.color.value_or(color)});
+        }
+    }
+
+    Font::Glyph text{Bitmap(static_cast<int>(covered.Width()), static_cast<int>(covered.Height())),
+                     {covered.left, covered.bottom}};
+    for (const Piece& piece : pieces) {
+        const Bitmap& from = piece.glyph->bitmap;
+        const int left = static_cast<int>(piece.corner.x - covered.left);
+        const int top = static_cast<int>(covered.top - piece.corner.y) - from.height;
+        const auto byte = [&](float channel) { return static_cast<int>(channel * piece.tint.a * 255 + 0.5f); };
+        const int tint[4] = {byte(piece.tint.r), byte(piece.tint.g), byte(piece.tint.b), byte(1)};
+        for (int y = 0; y < from.height; ++y) {
+            for (int x = 0; x < from.width; ++x) {
+                const Bitmap::Pixel& cover = from.At(x, y);
+                if (cover.a == 0) continue;
+                Bitmap::Pixel& to = text.bitmap.At(left + x, top + y);
+                const std::array<int, 4> source{cover.r * tint[0], cover.g * tint[1], cover.b * tint[2],
+                                                cover.a * tint[3]};
+                const int kept = 255 * 255 - source[3];
+                const auto over = [&](int added, uint8_t below) {
+                    return static_cast<uint8_t>((added * 255 + below * kept + 255 * 255 / 2) / (255 * 255));
+                };
+                to = {over(source[0], to.r), over(source[1], to.g), over(source[2], to.b), over(source[3], to.a)};
+            }
+        }
+    }
+    return text;
 }
 
 void Recorder::Add(Quad quad, const Rect& rect, const Affine& toFrame, bool isOpaque) {

@@ -3,6 +3,7 @@
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Quads.h"
+#include "engine/draw/TextLayout.h"
 
 // What one frame draws, back to front.
 struct Recording {
@@ -42,7 +43,20 @@ private:
     void AddTiled(const Atlas::Entry& entry, Vec2 tileSize, const Placement& placement, const Paint& paint);
     void AddPiece(const Atlas::Entry& entry, const Rect& from, const Rect& to, const Affine& toFrame,
                   const Paint& paint);
-    void AddGlyphs(const TextBlock::Layout& layout, const Affine& transform, Color color, bool isOutline);
+    // How a text's glyphs lie in the frame.
+    struct Lettering {
+        Affine toFrame;
+        Vec2 origin;  // On whole pixels.
+        float scale;  // Frame pixels per unit of the layout.
+        bool snaps;
+
+        std::pair<Affine, float> Place(const TextBlock::Layout::Glyph& glyph) const;
+    };
+
+    Lettering LetteringOf(const TextBlock::Layout& layout, const Affine& transform) const;
+    void AddGlyphs(const TextBlock::Layout& layout, const Lettering& lettering, Color color, bool isOutline);
+    bool AddWhole(const TextBlock::Layout& layout, const Lettering& lettering, Color color);
+    Font::Glyph Letter(const TextBlock::Layout& layout, const Lettering& lettering, Color color);
     void Add(Quad quad, const Rect& rect, const Affine& toFrame, bool isOpaque);
 
     Atlas& m_Atlas;

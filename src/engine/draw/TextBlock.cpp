@@ -169,7 +169,9 @@ TextBlock::TextBlock(std::string_view text, const TextStyle& style, Vec2 box) : 
     const Fitting fitting = Fit(characters, style, box);
 
     Layout& layout = *m_Layout;
-    layout = {&font, fitting.size, style.outline * fitting.size / std::max(style.size, ShrinkStep), style.outlineColor};
+    static std::atomic<uint64_t> serials = 0;
+    layout = {++serials, &font, fitting.size, style.outline * fitting.size / std::max(style.size, ShrinkStep),
+              style.outlineColor};
     layout.overflows = !characters.empty() && !fitting.Fits();
     layout.hasMissingGlyphs = std::ranges::any_of(
         characters, [&](const Character& character) { return !IsBlank(character.code) && !font.Has(character.code); });

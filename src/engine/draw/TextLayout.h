@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct TextBlock::Layout {
         std::optional<Color> color;  // From markup.
     };
 
+    uint64_t serial = 0;  // No two layouts of a run share one, so what is made of a layout may be known by it.
     Font* font = nullptr;
     float size = 0;  // After shrinking, as is the outline.
     float outline = 0;
