@@ -18,10 +18,12 @@ constexpr Vec2 Small{400, 400};
 
 class AtlasTest : public testing::Test {
 protected:
-    const Picture& MakeSquare() {
+    const Picture& MakeSquare() { return MakePicture({10, 10}, R"(<path d="M0 0H10V10H0Z" fill="#f00"/>)"); }
+
+    const Picture& MakePicture(Vec2 size, std::string_view shapes, Picture::Border border = {}) {
         const auto file = m_Folder.Path() / Format("{0}.svg", m_Pictures.size());
-        std::ofstream(file) << R"(<svg width="10" height="10"><path d="M0 0H10V10H0Z" fill="#f00"/></svg>)";
-        return m_Pictures.emplace_back(Picture{.file = file, .size = {10, 10}, .viewSize = {10, 10}});
+        std::ofstream(file) << Format(R"(<svg width="{0}" height="{1}">{2}</svg>)", size.x, size.y, shapes);
+        return m_Pictures.emplace_back(Picture{.file = file, .size = size, .border = border, .viewSize = size});
     }
 
     TemporaryFolder m_Folder;
@@ -92,6 +94,32 @@ TEST_F(AtlasTest, MakesATextOneBitmapInItsSecondFrameRunning) {
     m_Atlas.Trim(LargeBytes);
     EXPECT_NE(get(2), nullptr);
     EXPECT_EQ(made, 2);
+}
+
+// A nine-slice picture is stretched piece by piece, so each piece is told apart: an opaque middle stays opaque however
+// large it is drawn, and a blank one is not drawn at all.
+TEST_F(AtlasTest, PatchesANineSlicePicturePieceByPiece) {
+    ASSERT_TRUE(m_Renderer);
+    constexpr Vec2 Size{48, 48};
+    constexpr Picture::Border Border{12, 12, 12, 12};
+    constexpr Rect Middle{12, 12, 36, 36};
+    const Picture& panel = MakePicture(Size, R"(<rect width="48" height="48" rx="10" fill="#f00"/>)", Border);
+    const Picture& frame =
+        MakePicture(Size, R"(<path d="M0 0H48V48H0Z M6 6H42V42H6Z" fill-rule="evenodd" fill="#00f"/>)", Border);
+
+    const std::vector<Bitmap::Patch>& panelPatches = m_Atlas.Get(panel, Size, false).patches;
+    const auto coversMiddle = [&](const Bitmap::Patch& patch) { return patch.area.Contains(Middle); };
+    ASSERT_EQ(std::ranges::count_if(panelPatches, coversMiddle), 1);
+    EXPECT_TRUE(std::ranges::find_if(panelPatches, coversMiddle)->isOpaque);
+    EXPECT_FALSE(std::ranges::find_if(panelPatches, [](const auto& patch) { return patch.area.left == 0; })->isOpaque);
+
+    // Together the patches still cover every pixel that shows.
+    const std::vector<Bitmap::Patch>& framePatches = m_Atlas.Get(frame, Size, false).patches;
+    EXPECT_TRUE(std::ranges::none_of(framePatches, [&](const auto& patch) { return patch.area.Overlaps(Middle); }));
+    for (const Vec2 shown : {Vec2{1, 1}, Vec2{24, 3}, Vec2{46, 24}, Vec2{24, 45}}) {
+        EXPECT_TRUE(std::ranges::any_of(framePatches, [&](const auto& patch) { return patch.area.Contains(shown); }))
+            << shown.x << ", " << shown.y;
+    }
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ Bitmap Atlas::Rasterise(const Picture& picture, const Key& key, bool isGrey) {
 
 const Atlas::Entry& Atlas::Get(const Picture& picture, Vec2 size, bool isGrey) {
     const Key key = KeyOf(picture, size, isGrey);
-    return Remember(key, [&] { return Store(Rasterise(picture, key, isGrey)); });
+    return Remember(key, [&] { return Store(Rasterise(picture, key, isGrey), &picture); });
 }
 
 void Atlas::Want(const Picture& picture, Vec2 size, bool isGrey) {
@@ -116,7 +116,8 @@ bool Atlas::RasteriseWanted() {
     work();
     for (std::thread& worker : workers) worker.join();
     // Only this thread may touch the textures.
-    for (size_t i = 0; i < wanted.size(); ++i) m_Entries.try_emplace(wanted[i].key, Store(bitmaps[i]));
+    for (size_t i = 0; i < wanted.size(); ++i)
+        m_Entries.try_emplace(wanted[i].key, Store(bitmaps[i], wanted[i].picture));
     return true;
 }
 
@@ -209,7 +210,7 @@ void Atlas::Trim(size_t budgetBytes) {
     }
 }
 
-Atlas::Entry Atlas::Store(const Bitmap& bitmap) {
+Atlas::Entry Atlas::Store(const Bitmap& bitmap, const Picture* picture) {
     Entry entry{.size = {float(bitmap.width), float(bitmap.height)}, .visible = bitmap.VisibleArea()};
     if (entry.visible.IsEmpty()) return entry;
 
@@ -226,7 +227,12 @@ Atlas::Entry Atlas::Store(const Bitmap& bitmap) {
     entry.texture = page->texture.get();
     entry.toTexture = Affine::From({}, {1.f / page->width, 1.f / page->height}) *
                       Affine::From({corner.x - stored.left, corner.y + stored.top}, {1, -1});
-    entry.patches = bitmap.Patches(entry.visible);
+    if (picture && picture->IsSliced()) {
+        const auto [columns, rows] = picture->SliceLines(entry.size);
+        entry.patches = bitmap.Patches(entry.visible, columns, rows);
+    } else {
+        entry.patches = bitmap.Patches(entry.visible);
+    }
     return entry;
 }
 

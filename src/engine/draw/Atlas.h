@@ -67,7 +67,8 @@ private:
     static Key KeyOf(Font& font, char32_t character, float size, float growth, float shift);
     static Bitmap Rasterise(const Picture& picture, const Key& key, bool isGrey);
     const Entry& Remember(const Key& key, const auto& make);
-    Entry Store(const Bitmap& bitmap);
+    // A nine-slice picture is patched piece by piece, so that an opaque middle stays opaque however far it stretches.
+    Entry Store(const Bitmap& bitmap, const Picture* picture = nullptr);
     std::pair<Page*, SDL_Point> FindRoom(int width, int height);
     Page& AddPage(int width, int height);
 

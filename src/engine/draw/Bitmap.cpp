@@ -3,7 +3,6 @@
 #include <SDL_image.h>
 
 #include <future>
-#include <span>
 
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
@@ -158,6 +157,19 @@ std::vector<Bitmap::Patch> Bitmap::Patches(const Rect& area) const {
             } else {
                 below->area.top = row.top;
             }
+        }
+    }
+    return patches;
+}
+
+std::vector<Bitmap::Patch> Bitmap::Patches(const Rect& area, std::span<const float> columns,
+                                           std::span<const float> rows) const {
+    std::vector<Patch> patches;
+    for (size_t row = 0; row + 1 < rows.size(); ++row) {
+        for (size_t column = 0; column + 1 < columns.size(); ++column) {
+            const Rect part = area.Intersection({columns[column], rows[row], columns[column + 1], rows[row + 1]});
+            if (part.IsEmpty() || CoverOf(*this, part) == Cover::Blank) continue;
+            std::ranges::copy(Patches(part), std::back_inserter(patches));
         }
     }
     return patches;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/draw/Picture.h"
@@ -36,6 +37,8 @@ struct Bitmap {
     Rect VisibleArea() const;
     // Few rectangles that cover all that shows in the area, with the large opaque ones told apart.
     std::vector<Patch> Patches(const Rect& area) const;
+    // The same for each of the parts into which these lines cut the area, leaving out those that are blank.
+    std::vector<Patch> Patches(const Rect& area, std::span<const float> columns, std::span<const float> rows) const;
     // A copy of the area. Where that reaches outside, the edge is repeated.
     Bitmap Cut(const Rect& area) const;
 

@@ -52,6 +52,18 @@ std::optional<Picture> ReadPicture(std::string_view name, const fs::path& file) 
     return picture;
 }
 
+// Along one axis of a nine-slice bitmap.
+std::array<float, 4> SliceLinesOf(float length, float startFraction, float endFraction) {
+    float start = std::round(startFraction * length);
+    float end = std::round(endFraction * length);
+    // Something must be left to stretch.
+    if (start + end >= length) {
+        start = std::min(start, length - 1);
+        end = length - start - 1;
+    }
+    return {0, start, length - end, length};
+}
+
 using FilesByName = std::map<std::string, fs::path, std::less<>>;
 
 FilesByName ListSprites() {
@@ -88,6 +100,11 @@ private:
 };
 
 }  // namespace
+
+std::pair<std::array<float, 4>, std::array<float, 4>> Picture::SliceLines(Vec2 pixels) const {
+    return {SliceLinesOf(pixels.x, border.left / size.x, border.right / size.x),
+            SliceLinesOf(pixels.y, border.bottom / size.y, border.top / size.y)};
+}
 
 const Picture* Picture::FindSprite(std::string_view name) {
     static Catalogue sprites;

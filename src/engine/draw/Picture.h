@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -22,6 +23,11 @@ struct Picture {
 
     // Every sprite, in the order of the files' paths.
     static std::vector<const Picture*> AllSprites();
+
+    bool IsSliced() const { return border.left > 0 || border.top > 0 || border.right > 0 || border.bottom > 0; }
+    // Where a nine-slice bitmap of so many pixels is cut, from its bottom left corner: along each axis its start, the
+    // two cuts and its end.
+    std::pair<std::array<float, 4>, std::array<float, 4>> SliceLines(Vec2 pixels) const;
 
     std::string name;
     std::filesystem::path file;

@@ -61,15 +61,9 @@ Vec2 Mirroring(const Affine& transform) {
 
 // Where a nine-slice piece is cut along one axis, in its bitmap and in its box.
 struct Cuts {
-    Cuts(float bitmapLength, float boxLength, float startFraction, float endFraction) {
-        float start = std::round(startFraction * bitmapLength);
-        float end = std::round(endFraction * bitmapLength);
-        // Something must be left to stretch.
-        if (start + end >= bitmapLength) {
-            start = std::min(start, bitmapLength - 1);
-            end = bitmapLength - start - 1;
-        }
-        from = {0, start, bitmapLength - end, bitmapLength};
+    Cuts(const std::array<float, 4>& lines, float boxLength) : from(lines) {
+        float start = lines[1];
+        float end = lines[3] - lines[2];
         if (start + end > boxLength) {
             start = std::round(start * boxLength / (start + end));
             end = boxLength - start;
@@ -189,9 +183,9 @@ Recorder::Placement Recorder::Place(const Affine& transform, const Rect& box, fl
 
 void Recorder::AddSliced(const Atlas::Entry& entry, const Picture& picture, const Placement& placement,
                          const Paint& paint) {
-    const Picture::Border& border = picture.border;
-    const Cuts x(entry.size.x, placement.size.x, border.left / picture.size.x, border.right / picture.size.x);
-    const Cuts y(entry.size.y, placement.size.y, border.bottom / picture.size.y, border.top / picture.size.y);
+    const auto [columns, rows] = picture.SliceLines(entry.size);
+    const Cuts x(columns, placement.size.x);
+    const Cuts y(rows, placement.size.y);
     for (size_t row = 0; row < 3; ++row) {
         for (size_t column = 0; column < 3; ++column) {
             AddPiece(entry, {x.from[column], y.from[row], x.from[column + 1], y.from[row + 1]},
