@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <future>
+#include <thread>
 
 #include "engine/base/Log.h"
 #include "engine/base/Resources.h"
@@ -12,9 +13,10 @@ namespace {
 
 // The rasteriser's rounding leaves the edge of a shape that fills its picture just short of opaque.
 constexpr uint8_t NearlyOpaque = 250;
-// A large picture is rasterised in bands of at least so many pixels, each on a thread of its own.
+// A large picture is rasterised in bands of at least so many pixels, each on a thread of its own. Each band reads the
+// whole drawing again, so there are no more of them than the machine has cores.
 constexpr int SmallestBand = 60000;
-constexpr int MostBands = 6;
+constexpr int MostBands = 16;
 // Patches are made of square cells. A small bitmap is cheaper to draw whole than in pieces.
 constexpr int CellSize = 16;
 constexpr float SmallestDividedArea = 160 * 160;
@@ -103,7 +105,8 @@ Bitmap::Bitmap(const Image& image) : Bitmap(image.width, image.height) {
 Bitmap Bitmap::Rasterise(const Picture& picture, int width, int height) {
     Bitmap bitmap(width, height);
     const std::string svg = ReadFile(picture.file).value_or("");
-    const int bands = std::clamp(width * height / SmallestBand, 1, std::min(MostBands, height));
+    static const int cores = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MostBands);
+    const int bands = std::clamp(width * height / SmallestBand, 1, std::min(cores, height));
     std::vector<std::future<bool>> results;
     for (int i = 0; i < bands; ++i) {
         results.push_back(std::async(i == 0 ? std::launch::deferred : std::launch::async, [&, i] {

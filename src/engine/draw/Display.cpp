@@ -31,12 +31,15 @@ void SetHints(bool isOffscreen) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
 }
 
-// Bitmaps of megabytes come and go while pictures are rasterised, on several threads at once. Left to itself the
+// Bitmaps of megabytes come and go while pictures are rasterised, on many threads at once. Left to itself the
 // allocator raises its threshold for mapping such blocks on their own after the first is freed, and then keeps their
-// memory in each thread's heap for good.
-void KeepLargeBlocksApart() {
+// memory in each thread's heap for good. It would also give each of those threads a heap of its own, each keeping what
+// a drawing's parser left in it; a few heaps serve them as fast.
+void KeepRasterisingLean() {
     constexpr int LargeBlock = 256 * 1024;
-    [[maybe_unused]] static const bool isSet = mallopt(M_MMAP_THRESHOLD, LargeBlock) == 1;
+    constexpr int Heaps = 4;
+    [[maybe_unused]] static const bool isSet =
+        mallopt(M_MMAP_THRESHOLD, LargeBlock) == 1 && mallopt(M_ARENA_MAX, Heaps) == 1;
 }
 
 // Without a desktop SDL falls back to a driver that shows nothing.
@@ -185,7 +188,7 @@ private:
 }  // namespace
 
 std::unique_ptr<Display> Display::Open(const Options& options) {
-    KeepLargeBlocksApart();
+    KeepRasterisingLean();
     SetHints(options.isOffscreen);
     auto display = std::make_unique<SdlDisplay>();
     if (display->Create(options)) return display;
