@@ -37,7 +37,7 @@ struct Spy : Canvas {
     void DrawRect(const Affine&, const Rect&, Color) override {}
     void DrawText(const TextBlock&, const Affine&, Color) override {}
     void SetClip(const Rect&) override {}
-    void DrawBlurred(const std::function<void()>&) override {}
+    void DrawBlurred(const std::function<void()>&, uint64_t) override {}
 
     std::vector<Drawn> drawn;
 };

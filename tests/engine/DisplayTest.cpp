@@ -121,7 +121,7 @@ TEST_F(DisplayTest, WhatLiesBehindALargePictureShowsThroughItsHoles) {
 
 TEST_F(DisplayTest, BlursAndDimsOnlyWhatLiesBehind) {
     const Image image = m_Display->Capture([&](Canvas& canvas) {
-        canvas.DrawBlurred([&] { canvas.DrawRect({}, {-320, -658, 0, 658}, White); });
+        canvas.DrawBlurred([&] { canvas.DrawRect({}, {-320, -658, 0, 658}, White); }, 1);
         canvas.DrawRect({}, ScreenRect, Black.Faded(0.5f));
         canvas.DrawRect({}, {0, 200, 100, 300}, Red);
     });
@@ -129,6 +129,51 @@ TEST_F(DisplayTest, BlursAndDimsOnlyWhatLiesBehind) {
     EXPECT_THAT(At(image, {0, 0}), Is(Color{0.25f, 0.25f, 0.25f}));
     EXPECT_GT(At(image, {8, 0}).r, 0.03f);
     EXPECT_THAT(At(image, {0, 250}), Is(Red));
+}
+
+// A blur of contents that hold still is shown again without drawing them, but never once anything that it is made of
+// has changed, nor in a capture.
+TEST_F(DisplayTest, ABlurThatHoldsStillIsKeptUntilWhatItIsMadeOfChanges) {
+    int drawn = 0;
+    uint64_t contents = 1;
+    Color veil = Black.Faded(0.5f);
+    Rect window{-200, -300, 200, 300};
+    const Display::Drawing draw = [&](Canvas& canvas) {
+        canvas.DrawBlurred([&] { ++drawn, canvas.DrawRect({}, ScreenRect, White); }, contents);
+        canvas.DrawRect({}, ScreenRect, veil);
+        canvas.DrawRect({}, window, Red);
+    };
+    // Tells whether the frame drew the blurred contents.
+    const auto present = [&] {
+        const int before = drawn;
+        m_Display->Present(draw);
+        return drawn > before;
+    };
+
+    int kept = 0;
+    for (int frame = 0; frame < 30; ++frame) kept += !present();
+    EXPECT_GE(kept, 10);
+    EXPECT_LE(kept, 20);
+
+    // Each change comes some frames after a new blur, so that one of them falls on a frame that would keep it.
+    const Rect large = window;
+    const std::function<void()> changes[] = {
+        [&] { ++contents; },
+        [&] { veil.a = veil.a == 0.5f ? 0.6f : 0.5f; },
+        [&] { window = window == large ? large.Grown(-50) : large; },
+    };
+    for (size_t change = 0; change < std::size(changes); ++change) {
+        for (int wait = 1; wait <= 5; ++wait) {
+            ++contents;
+            for (int frame = 0; frame < wait; ++frame) present();
+            changes[change]();
+            EXPECT_TRUE(present()) << change << " " << wait;
+        }
+    }
+    for (int frame = 0; frame < 5; ++frame) present();
+    drawn = 0;
+    m_Display->Capture(draw);
+    EXPECT_GT(drawn, 0);
 }
 
 TEST_F(DisplayTest, TextIsCentredAndItsOutlineNeverCoversAGlyph) {

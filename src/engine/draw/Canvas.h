@@ -34,6 +34,8 @@ public:
     // What follows is cut to this part of the screen.
     virtual void SetClip(const Rect& screenRect) = 0;
 
-    // What `draw` draws appears blurred. It is the first thing drawn in its frame.
-    virtual void DrawBlurred(const std::function<void()>& draw) = 0;
+    // What `draw` draws appears blurred. It is the first thing drawn in its frame. `contents` names what it draws:
+    // while they stay the same, a canvas may show a blur that it made of them a frame or two before, and not call
+    // `draw`.
+    virtual void DrawBlurred(const std::function<void()>& draw, uint64_t contents) = 0;
 };

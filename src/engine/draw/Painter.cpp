@@ -5,7 +5,8 @@ namespace {
 constexpr Color Backdrop{0, 0, 0, 1};
 // Textures may take the memory of so many frames, or of so many screens when the frame is smaller.
 constexpr float BudgetInFrames = 16;
-// While no quad of this share of the frame changes, a blur is shown for so many frames: it hides small steps.
+// While no quad of this share of the frame changes, a blur is shown for so many frames: it hides small steps. Once it
+// has held still, what it is made of is not even drawn until it is made again, unless the scene names other contents.
 constexpr float SceneryShare = 1 / 20.f;
 constexpr int BlurLifetime = 3;
 // Behind an opaque quad of this share of the frame, only as much is blurred as can seep out around its edges, which is
@@ -43,19 +44,29 @@ void Painter::Paint(const Display::Drawing& draw, const Rect& area, SDL_Texture*
     m_Atlas.Trim(static_cast<size_t>(BudgetInFrames * pixels * sizeof(Bitmap::Pixel)));
 
     // A frame that shows pictures for the first time is recorded twice: once to find them, and once they are at hand.
-    Recorder finder(m_Atlas, m_Recording, area, frame.Size(), true);
-    draw(finder);
-    if (m_Atlas.RasteriseWanted()) {
-        Recorder recorder(m_Atlas, m_Recording, area, frame.Size());
-        draw(recorder);
-    }
+    const auto record = [&](std::optional<uint64_t> kept) {
+        Recorder finder(m_Atlas, m_Recording, area, frame.Size(), true, kept);
+        draw(finder);
+        if (m_Atlas.RasteriseWanted()) {
+            Recorder recorder(m_Atlas, m_Recording, area, frame.Size(), false, kept);
+            draw(recorder);
+        }
+    };
+    // A frame that is captured shows what is, without lag.
+    const bool mayLag = target == nullptr;
+    record(mayLag && m_IsBlurStill && m_BlurAge < BlurLifetime ? m_BlurredContents : std::nullopt);
+    // What is laid over the blurred contents, and shows as they are blurred, must not have changed.
+    if (m_Recording.keepsBlur && OverlayOf(frame) != m_BlurredOverlay) record(std::nullopt);
 
     std::vector<Quad>& quads = m_Recording.sharp;
-    const bool isBlurred = !m_Recording.blurred.empty();
-    if (isBlurred) {
-        Blur(frame, target == nullptr);
-    } else {
+    const bool isBlurred = m_Recording.blurredContents.has_value();
+    if (!isBlurred) {
         m_BlurAge = BlurLifetime;
+        m_IsBlurStill = false;
+    } else if (m_Recording.keepsBlur) {
+        ++m_BlurAge;
+    } else {
+        Blur(frame, mayLag);
     }
     quads.insert(quads.begin(), isBlurred ? Showing(m_Blurred.texture.get(), frame) : BackdropOf(frame));
     RemoveHidden(quads);
@@ -73,18 +84,29 @@ Painter::Target Painter::MakeTarget(int divisor) const {
     return {SdlPtr<SDL_Texture>(texture), {float(width), float(height)}};
 }
 
-void Painter::Blur(const Rect& frame, bool mayLag) {
-    std::vector<Quad>& quads = m_Recording.blurred;
-    quads.insert(quads.begin(), BackdropOf(frame));
+// The veils over the blurred contents, and what covers them but for the edges.
+std::vector<Quad> Painter::OverlayOf(const Rect& frame) const {
+    std::vector<Quad> overlay = m_Recording.veils;
     for (const Quad& cover : m_Recording.sharp) {
         if (cover.blend != Blend::Replace || AreaOf(cover.area) < WindowShare * AreaOf(frame)) continue;
-        quads.push_back(BackdropOf(cover.area.Grown(-BlurReach * frame.Width())));
+        overlay.push_back(BackdropOf(cover.area.Grown(-BlurReach * frame.Width())));
     }
+    return overlay;
+}
+
+void Painter::Blur(const Rect& frame, bool mayLag) {
+    std::vector<Quad>& quads = m_Recording.blurred;
+    std::vector<Quad> overlay = OverlayOf(frame);
+    quads.insert(quads.begin(), BackdropOf(frame));
+    quads.insert(quads.end(), overlay.begin(), overlay.end());
     std::vector<Quad> scenery;
     std::ranges::copy_if(quads, std::back_inserter(scenery),
                          [&](const Quad& quad) { return AreaOf(quad.area) >= SceneryShare * AreaOf(frame); });
-    if (mayLag && scenery == m_BlurredScenery && m_BlurAge++ < BlurLifetime) return;
+    m_IsBlurStill = mayLag && scenery == m_BlurredScenery && m_Recording.blurredContents == m_BlurredContents;
+    if (m_IsBlurStill && m_BlurAge++ < BlurLifetime) return;
     m_BlurredScenery = std::move(scenery);
+    m_BlurredContents = m_Recording.blurredContents;
+    m_BlurredOverlay = std::move(overlay);
     m_BlurAge = 1;
     RemoveHidden(quads);
     GatherAlike(quads);

@@ -18,6 +18,7 @@ private:
     };
 
     Target MakeTarget(int divisor) const;
+    std::vector<Quad> OverlayOf(const Rect& frame) const;
     void Blur(const Rect& frame, bool mayLag);
     void Soften(const Target& from, const Target& to, float spread);
 
@@ -29,7 +30,11 @@ private:
     Target m_Reduced;
     Target m_Softened;
     Target m_Blurred;
-    // The large quads that the blur was last made of, and how many frames have shown it.
+    // What the blur was last made of: the contents that the scene named, what lay over them and the large quads of
+    // both; how many frames have shown it, and whether it was made of the same as the one before.
     std::vector<Quad> m_BlurredScenery;
+    std::optional<uint64_t> m_BlurredContents;
+    std::vector<Quad> m_BlurredOverlay;
     int m_BlurAge = 0;
+    bool m_IsBlurStill = false;
 };

@@ -77,7 +77,8 @@ struct Cuts {
 
 }  // namespace
 
-Recorder::Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize, bool defers)
+Recorder::Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize, bool defers,
+                   std::optional<uint64_t> kept)
     : m_Atlas(atlas),
       m_Recording(recording),
       m_Quads(&recording.sharp),
@@ -85,9 +86,13 @@ Recorder::Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 fr
       m_Clip(m_Frame),
       m_PixelsPerUnit(std::max(frameSize.x / area.Width(), frameSize.y / area.Height())),
       m_ToFrame(Mapping(area, m_Frame)),
-      m_Defers(defers) {
+      m_Defers(defers),
+      m_Kept(kept) {
     recording.blurred.clear();
+    recording.veils.clear();
     recording.sharp.clear();
+    recording.blurredContents.reset();
+    recording.keepsBlur = false;
 }
 
 void Recorder::DrawPicture(const Picture& picture, const Affine& transform, const Rect& box, Fill fill,
@@ -119,10 +124,10 @@ void Recorder::DrawRect(const Affine& transform, const Rect& box, Color color) {
     if (!Shows(transform, box, color)) return;
     const Affine toFrame = m_ToFrame * transform;
     // A veil over all that is blurred looks the same under the blur, where it has far fewer pixels to cover.
-    const bool isVeil = !m_Recording.blurred.empty() && m_Recording.sharp.empty() && IsUpright(toFrame) &&
-                        Rounded(toFrame.Apply(box)).Intersection(m_Clip) == m_Frame;
+    const bool isVeil = m_Recording.blurredContents && m_Quads == &m_Recording.sharp && m_Recording.sharp.empty() &&
+                        IsUpright(toFrame) && Rounded(toFrame.Apply(box)).Intersection(m_Clip) == m_Frame;
     if (isVeil) {
-        m_Recording.blurred.push_back({.area = m_Frame, .color = color});
+        m_Recording.veils.push_back({.area = m_Frame, .color = color});
     } else {
         Add({.color = color}, box, toFrame, true);
     }
@@ -143,7 +148,10 @@ void Recorder::SetClip(const Rect& screenRect) {
     m_Clip = visible.IsEmpty() ? Rect{} : Rounded(m_ToFrame.Apply(visible));
 }
 
-void Recorder::DrawBlurred(const std::function<void()>& draw) {
+void Recorder::DrawBlurred(const std::function<void()>& draw, uint64_t contents) {
+    m_Recording.blurredContents = contents;
+    m_Recording.keepsBlur = contents == m_Kept;
+    if (m_Recording.keepsBlur) return;
     m_Quads = &m_Recording.blurred;
     draw();
     m_Quads = &m_Recording.sharp;

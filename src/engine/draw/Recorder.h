@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Quads.h"
@@ -8,15 +10,21 @@
 // What one frame draws, back to front.
 struct Recording {
     std::vector<Quad> blurred;
+    std::vector<Quad> veils;  // Over all that is blurred, and blurred with it.
     std::vector<Quad> sharp;
+    // What is blurred, in a frame that blurs anything, and whether it was left out because the blur made of it before
+    // is shown again.
+    std::optional<uint64_t> blurredContents;
+    bool keepsBlur = false;
 };
 
 // The canvas that turns a frame's drawing into quads, rasterising what the atlas lacks.
 class Recorder : public Canvas {
 public:
     // `area` of the plane fills a frame of `frameSize` pixels. A recorder that `defers` leaves out the pictures that
-    // the atlas lacks, and only tells the atlas that they are wanted.
-    Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize, bool defers = false);
+    // the atlas lacks, and only tells the atlas that they are wanted. Blurred contents that are `kept` are not drawn.
+    Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize, bool defers = false,
+             std::optional<uint64_t> kept = {});
 
     void DrawPicture(const Picture& picture, const Affine& transform, const Rect& box, Fill fill,
                      const Paint& paint) override;
@@ -25,7 +33,7 @@ public:
     void DrawRect(const Affine& transform, const Rect& box, Color color) override;
     void DrawText(const TextBlock& text, const Affine& transform, Color color) override;
     void SetClip(const Rect& screenRect) override;
-    void DrawBlurred(const std::function<void()>& draw) override;
+    void DrawBlurred(const std::function<void()>& draw, uint64_t contents) override;
 
 private:
     // A box as a bitmap of it would lie in the frame.
@@ -67,4 +75,5 @@ private:
     float m_PixelsPerUnit;
     Affine m_ToFrame;
     bool m_Defers;
+    std::optional<uint64_t> m_Kept;
 };

@@ -7,6 +7,15 @@ namespace {
 
 constexpr float FaintestAlpha = 1 / 255.f;
 
+// Which widgets draw the items. While they are the same, a blur of them may be kept for a few frames.
+uint64_t ContentsOf(std::span<const DrawList::Item> items) {
+    uint64_t contents = items.size();
+    for (const DrawList::Item& item : items) {
+        contents = (contents ^ reinterpret_cast<uintptr_t>(item.widget)) * 0x100000001b3;
+    }
+    return contents;
+}
+
 void DrawItems(Canvas& canvas, std::span<const DrawList::Item> items) {
     Rect clip = ScreenRect;
     for (const auto& [widget, state] : items) {
@@ -48,7 +57,8 @@ void DrawList::Draw(Canvas& canvas, bool isBlurOn) const {
     const auto isBlurred = [](const Item& item) { return item.widget->GetNode().GetLayer() == Layer::UI_Blur; };
     const auto firstSharp =
         isBlurOn ? std::find_if(m_Items.rbegin(), m_Items.rend(), isBlurred).base() : m_Items.begin();
-    if (firstSharp != m_Items.begin()) canvas.DrawBlurred([&] { DrawItems(canvas, {m_Items.begin(), firstSharp}); });
+    const std::span<const Item> blurred{m_Items.begin(), firstSharp};
+    if (!blurred.empty()) canvas.DrawBlurred([&] { DrawItems(canvas, blurred); }, ContentsOf(blurred));
     DrawItems(canvas, {firstSharp, m_Items.end()});
 }
 
