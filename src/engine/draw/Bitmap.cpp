@@ -182,10 +182,15 @@ Bitmap Bitmap::Cut(const Rect& area) const {
     Bitmap cut(int(area.Width()), int(area.Height()));
     const int left = int(area.left);
     const int top = height - int(area.top);
+    // The columns that lie inside are copied a row at a time, and only those outside repeat the edge.
+    const int first = std::clamp(-left, 0, cut.width);
+    const int end = std::clamp(width - left, first, cut.width);
     for (int y = 0; y < cut.height; ++y) {
         const Pixel* from = &At(0, std::clamp(top + y, 0, height - 1));
         Pixel* to = &cut.At(0, y);
-        for (int x = 0; x < cut.width; ++x) to[x] = from[std::clamp(left + x, 0, width - 1)];
+        std::fill(to, to + first, from[0]);
+        std::copy(from + left + first, from + left + end, to + first);
+        std::fill(to + end, to + cut.width, from[width - 1]);
     }
     return cut;
 }
