@@ -41,8 +41,10 @@ void StageManager::AddIndexNormalMonster() {
     if (isBossDue) Invoke(BossCallDelay, [this] { AutoClickSpawnBoss(); });
 }
 
+// A button that the player has pressed already is gone, and its boss is on the way.
 void StageManager::AutoClickSpawnBoss() {
-    if (!m_isStageFirstDie) Main::m_StageWindow->ClickBossSpawnBtn();
+    StageWindow& hud = *Main::m_StageWindow;
+    if (!m_isStageFirstDie && hud.m_NormalBossBtnObj->IsActive()) hud.ClickBossSpawnBtn();
 }
 
 void StageManager::AddIndexNormalBoss() {

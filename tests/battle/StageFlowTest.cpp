@@ -90,6 +90,26 @@ TEST_F(StageFlow, AfterADefeatTheBossMustBeCalledByHandUntilOneFalls) {
     EXPECT_FALSE(Stage().m_isStageFirstDie);
 }
 
+TEST_F(StageFlow, ABossCalledByHandIsNotCalledAgain) {
+    EnterLastWave();
+    KillEnemy();
+    RunUntil(IsBossButtonShown);
+    Tap("StageWindow.ClickBossSpawnBtn");
+    EXPECT_NEAR(RunUntil(PLAYING), 3, 0.1) << "the intro runs once";
+    Leave();
+
+    // A boss that comes and falls within the second leaves its floor cleared.
+    EnterLastWave();
+    KillEnemy();
+    RunUntil(IsBossButtonShown);
+    Hero().m_AttackSpeed = 6;
+    Tap("StageWindow.ClickBossSpawnBtn");
+    KillEnemy();
+    EXPECT_NEAR(RunUntil(LOADING), 3.3, 0.1);
+    EXPECT_FALSE(Main::m_NormalStageClearWindow->m_isVisible);
+    EXPECT_EQ(User().m_CurStageIndex, 1);
+}
+
 TEST_F(StageFlow, NothingOfAFightOutlivesLeavingIt) {
     const auto expectQuietLobby = [this] {
         Leave();
