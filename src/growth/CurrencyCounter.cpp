@@ -35,6 +35,8 @@ void CurrencyCounter::UpdateText() {
 void CurrencyCounter::AnimateChange() {
     const bool isRecent = Time::Game() - std::exchange(m_fLastUpdateTime, Time::Game()) <= RecentTime;
     Node& label = m_AddLabel->GetNode();
+    // A new change moves the label from where the new change starts, not along with the move of the one before.
+    CancelTweens(label);
     label.SetY(isRecent ? RestingHeight - 1 : 0);
     TweenY(label, RestingHeight, isRecent ? 0.1f : FadeTime);
 
