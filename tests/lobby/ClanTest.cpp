@@ -156,6 +156,16 @@ TEST_F(Clan, TheListHoldsOnlyClansSeenWithinADay) {
     EXPECT_THAT(Column("ClanListSlot.m_ClanNameLabel"), IsEmpty());
 }
 
+TEST_F(Clan, AFailedFetchKeepsTheClansInView) {
+    OpenTab("ClanWindow.ClickClanList");
+    Reply(Format("searchclanlist?1&1`A`d`1`0`1`{0}`Mira`0&", ToInt(Main::m_ServerTime)));
+    OpenTab("ClanWindow.ClickMyClanInfo");
+    Main::m_ClanWindow->ClickClanList();
+    Reply("getclanlist?0&");
+    EXPECT_THAT(Column("ClanListSlot.m_ClanNameLabel"), ElementsAre("A"));
+    EXPECT_EQ(TakeNotice(), "");
+}
+
 TEST_F(Clan, MembersAreListedOnceWithThePointsOfThisBattle) {
     Found();
     OpenTab("ClanWindow.ClickClanMember");

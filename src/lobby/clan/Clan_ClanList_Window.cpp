@@ -32,8 +32,8 @@ void Clan_ClanList_Window::Describe(Schema<Clan_ClanList_Window>& schema) {
     schema.Include<ClanTab>().FIELD(m_SlotList).FIELD(m_SearchClanNameInput).HANDLER(ClickSearchClanBtn);
 }
 
+// The clans of the last list stay in view until the server answers, and stay when it fails.
 void Clan_ClanList_Window::Fetch() {
-    m_SlotList->ClearList();
     StartRoutine(REQ_getclanlist());
 }
 
