@@ -20,6 +20,10 @@ bool IsLetter(char32_t character) {
     return (character >= U'a' && character <= U'z') || (character >= U'A' && character <= U'Z');
 }
 
+bool IsDigit(char32_t character) {
+    return (character >= U'0' && character <= U'9') || (character >= U'０' && character <= U'９');
+}
+
 }  // namespace
 
 bool IsBlank(char32_t character) {
@@ -30,6 +34,8 @@ bool MayBreakBetween(char32_t before, char32_t after) {
     if (IsBlank(after) || NeverFirst.find(after) != NeverFirst.npos || NeverLast.find(before) != NeverLast.npos) {
         return false;
     }
+    // A number keeps the counter or unit that follows it: 1枚, 5个, 30秒.
+    if (IsDigit(before) && IsWrittenWithoutBlanks(after)) return false;
     return IsBlank(before) || (before == U'-' && IsLetter(after)) || IsWrittenWithoutBlanks(before) ||
            IsWrittenWithoutBlanks(after);
 }
