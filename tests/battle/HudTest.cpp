@@ -48,12 +48,14 @@ TEST_F(HudTest, ASkillThatIsLockedOrUnaffordableDoesNotFire) {
     Spar();
     EXPECT_EQ(TextOf("SkillSlot.m_OpenLevelLabel", 1), Format("Nv.{0}", Skill(1).m_iOpenLevel))
         << "in the language chosen since the last fight";
+    EXPECT_FALSE(IsShowing("SkillSlot.m_NeedMPLabel", 1)) << "its cost stays behind the lock";
     Main::m_MyStageSkillManager->m_SkillSlot[1]->ClickBtn();
 
     Hero().m_CurMP = 0;
     Step(Frame);
     EXPECT_TRUE(IsShowing("SkillSlot.m_NoMPMaskObj"));
     EXPECT_FALSE(IsShowing("SkillSlot.m_BtnObj"));
+    EXPECT_TRUE(IsShowing("SkillSlot.m_NeedMPLabel"));
     Main::m_MyStageSkillManager->m_SkillSlot[0]->ClickBtn();
     EXPECT_EQ(Achieved(Achievement::SkillsFired), 0);
 }

@@ -37,6 +37,8 @@ void SkillSlotBase::Refresh() {
     m_LeftCoolTimeGauge->SetValue(isCooling ? left / FullCoolTime() : 0);
     m_LeftCoolTimeLabel->SetText(isCooling ? Format("{0:N0}", left) : "");
     m_LockObj->SetActive(!isUnlocked);
+    // A locked skill's cost would show through its lock, under the level that opens it.
+    if (m_NeedMPLabel) m_NeedMPLabel->SetActive(isUnlocked);
     m_NoMPMaskObj->SetActive(lacksMP);
     m_BtnObj->SetActive(isUnlocked && !lacksMP);
 }
