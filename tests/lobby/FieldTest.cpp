@@ -30,15 +30,16 @@ TEST_F(FieldTest, TwoClientsSeeEachOtherWalk) {
     Step(1);
     EXPECT_EQ(Other().Position().x, 210);
 
-    // New players all have one name. The other screen shows it twice while this player is within its view.
+    // The two devices sign in under names of their own, and the other screen shows this player's name only while
+    // this player is within its view.
     const auto namesOnOtherScreen = [&] {
         Step(5);
         const std::string screen = other.Do("step 10\nscreen");
         return std::ranges::count(Split(screen, '"'), User().m_NickName);
     };
-    EXPECT_EQ(namesOnOtherScreen(), 2);
-    Do("key a 1");
     EXPECT_EQ(namesOnOtherScreen(), 1);
+    Do("key a 1");
+    EXPECT_EQ(namesOnOtherScreen(), 0);
 }
 
 TEST_F(FieldTest, TheKeysWalkWithinTheWalkwayAndTheViewKeepsUp) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <fstream>
+#include <set>
 
 #include "platform/Platform.h"
 #include "platform/Receipt.h"
@@ -69,6 +70,30 @@ TEST(StandIns, EachMachineKeepsOnePrivateIdentity) {
     EXPECT_EQ(SignedInUser(machine), identity);
     EXPECT_NE(SignedInUser(otherMachine), identity);
     EXPECT_EQ(fs::status(machine / "data/device-id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// Players who meet on one server seldom share a name, and a device always signs in under the same one.
+TEST(StandIns, EachDeviceSignsInUnderANameOfItsOwn) {
+    const TemporaryFolder folder;
+    const auto nameOf = [&](const std::string& deviceId) {
+        Platform platform;
+        platform.dataDirectory = folder.Path();
+        platform.deviceId = deviceId;
+        std::string error;
+        EXPECT_TRUE(InstallStandIns(platform, error)) << error;
+        EXPECT_EQ(platform.signIn->UserName(), "") << "before signing in";
+        platform.signIn->Authenticate([](bool) {});
+        platform.Poll();
+        return platform.signIn->UserName();
+    };
+    std::set<std::string> names;
+    for (const std::string device : {"first", "second", "third", "fourth"}) {
+        const std::string name = nameOf(device);
+        EXPECT_FALSE(name.empty());
+        EXPECT_EQ(nameOf(device), name);
+        names.insert(name);
+    }
+    EXPECT_GT(names.size(), 1u);
 }
 
 TEST(StandIns, ADamagedIdentityStopsTheStartRatherThanOpeningANewAccount) {

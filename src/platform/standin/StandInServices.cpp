@@ -1,10 +1,23 @@
 #include "platform/standin/StandInServices.h"
 
+#include <array>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "platform/SheetPresenter.h"
 
 namespace {
+
+// A signed-in player's name, chosen by the device, so that players who meet on one server seldom share one.
+constexpr std::array PlayerNames{"Wanderer", "Rowan",  "Briar",  "Tamsin", "Corin",  "Isolde", "Bram",  "Linnea",
+                                 "Robin",    "Perrin", "Sorrel", "Wren",   "Elowen", "Fenn",   "Alder", "Juniper"};
+
+std::string NameOf(std::string_view deviceId) {
+    uint32_t hash = 2166136261u;
+    for (const char character : deviceId) hash = (hash ^ static_cast<uint8_t>(character)) * 16777619u;
+    return PlayerNames[hash % PlayerNames.size()];
+}
 
 class StandInSignIn : public SignIn {
 public:
@@ -21,7 +34,7 @@ public:
     }
 
     std::string UserId() const override { return m_IsSignedIn ? m_Platform.deviceId : ""; }
-    std::string UserName() const override { return m_IsSignedIn ? "Wanderer" : ""; }
+    std::string UserName() const override { return m_IsSignedIn ? NameOf(m_Platform.deviceId) : ""; }
 
 private:
     Platform& m_Platform;
