@@ -7,6 +7,7 @@
 #include "modes/ranked/StageRankingWindow.h"
 #include "playtest/Inspector.h"
 #include "support/GameTest.h"
+#include "ui/LoadingWindow.h"
 
 using ErrorList::Message;
 using testing::ElementsAre;
@@ -265,6 +266,17 @@ TEST(DungeonReward, FollowsTheRankAndIsLowestOutsideTheTable) {
     const std::pair<int, int> rewards[] = {{0, 200}, {1, 200}, {2, 170}, {3, 120},
                                            {10, 25}, {11, 5},  {500, 5}, {-1, 5}};
     for (const auto& [rank, count] : rewards) EXPECT_EQ(GetRewardCnt(rank), count) << rank;
+}
+
+TEST_F(Ranked, ARewardThatArrivesInTheTownClosesWithoutLeavingAgain) {
+    Main::m_PvPStartWindow->OpenWindow({}, "Rival", 3, 140, 3);
+    Reply("winpvp?1&x&");
+    ASSERT_EQ(Main::m_StageManager->m_StageState, STAGESTATE::NONE);
+    Tap("RankingRewardWindow.ClickCloseBtn");
+    Step(0.1);
+    EXPECT_FALSE(Main::m_RankingRewardWindow->m_isVisible);
+    EXPECT_FALSE(Main::m_LoadingWindow->m_isVisible);
+    EXPECT_EQ(Main::m_StageManager->m_StageState, STAGESTATE::NONE);
 }
 
 TEST_F(Ranked, ADungeonListsScoresByPositionAboveThePlayersOwn) {

@@ -96,6 +96,8 @@ void StageWindow::ClickBossSpawnBtn() {
 }
 
 void StageWindow::ClickLobbyBtn() {
+    // A reward whose reply came after the party had left is closed in the town, which has no battle to leave.
+    if (Main::m_StageManager->m_StageState == STAGESTATE::NONE) return;
     Main::m_StageManager->SetState(STAGESTATE::LOADINGLOBBY);
 }
 
