@@ -240,6 +240,22 @@ TEST_F(HudTest, AMonstersHPComeInLayers) {
     }
 }
 
+TEST_F(HudTest, AFreshMonstersTrailFillsUpFromWhatItsTopLayerHolds) {
+    Enter(StageType::Normal);
+    const auto trail = [this] { return ValueOf("MonsterHPBar.m_FrontHPBarLerp"); };
+    for (const auto& [maxHP, first] : {std::pair{20'000.0, 0.25f}, {25'000.0, 0.625f}, {5'000.0, 1.f}}) {
+        Enemy().m_CurHP = 0;
+        Step(1);
+        ASSERT_LT(trail(), 0.001) << "the last one is gone";
+        Enemy().SetMaxHP(maxHP);
+        Main::m_MonsterHPBar->Init(*Tables().Find_PET_Table(1));
+        EXPECT_EQ(ValueOf("MonsterHPBar.m_FrontHPBar"), 1) << maxHP;
+        EXPECT_NEAR(trail(), first, 0.001) << maxHP;
+        Step(1);
+        EXPECT_NEAR(trail(), 1, 0.001) << maxHP;
+    }
+}
+
 TEST_F(HudTest, BattlePointsRegenerateUnlessThereAreExactlyFive) {
     EXPECT_TRUE(IsShowing("BPBar.m_BPGauge")) << "even before the first point";
     const struct {

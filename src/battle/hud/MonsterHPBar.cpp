@@ -81,10 +81,13 @@ void MonsterHPBar::UpdateHPBar() {
     m_BackHPBarSprite->SetActive(layers >= 1);
     m_LeftHPLabel->SetText(ToText(ToInt64(hp)));
 
-    // A fresh monster shows a full layer, however little of that layer its HP make up.
-    const float fill = hp == maxHP ? 1 : static_cast<float>(std::fmod(hp, LayerHP) / std::min(maxHP, LayerHP));
+    const auto share = static_cast<float>(std::fmod(hp, LayerHP) / std::min(maxHP, LayerHP));
+    // The trail rises at once only to what the top layer holds. A fresh monster shows a full layer, however little of
+    // that layer its HP make up, and the trail fills up behind it.
+    const float trail = std::max(m_FrontHPBarLerp->Value(), share);
+    const float fill = hp == maxHP ? 1 : share;
     m_FrontHPBar->SetValue(fill);
-    m_FrontHPBarLerp->SetValue(Lerp(std::max(m_FrontHPBarLerp->Value(), fill), fill, LayerTrailEasePerFrame));
+    m_FrontHPBarLerp->SetValue(Lerp(trail, fill, LayerTrailEasePerFrame));
     ShowColors(std::abs(m_iMaxBarCnt - layers));
 }
 
