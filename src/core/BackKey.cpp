@@ -100,7 +100,7 @@ void Main::AnswerBackKey() {
     // On a phone, a sheet over the game would take the key before the game saw it.
     if (m_Platform->presenter && m_Platform->presenter->Dismiss()) return;
     if (m_MustUpdate) return;
-    if (m_MessageBoxManager->isShow) return m_MessageBoxManager->ClickNo();
+    if (m_MessageBoxManager->isShow) return m_MessageBoxManager->ClickBack();
     if (TakeBackKeyToWindows()) return;
 
     if (m_StageWindow->m_isVisible) {

@@ -28,6 +28,10 @@ void MessageBoxManager::ClickNo() {
     ShowMessage(false);
 }
 
+void MessageBoxManager::ClickBack() {
+    m_CurWindowInfo.WindowType == GameMessageType::ExitApp ? ClickYes() : ClickNo();
+}
+
 void MessageBoxManager::Update() {
     if (isShow || m_YesNoWindows.empty()) return;
     m_CurWindowInfo = std::move(m_YesNoWindows.front());

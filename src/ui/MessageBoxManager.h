@@ -36,9 +36,12 @@ public:
     void Add_Message(GameMessageType _WindowType, std::string _Exp, int _tempIndex0 = -1);
     void MsgAddExitGame();
 
-    // OK is a Yes. The back key is a No, whatever buttons the box has.
+    // OK is a Yes.
     void ClickYes();
     void ClickNo();
+    // The back key is a No, but a box that ends the game has nothing to refuse: a ban or a second login on another
+    // device cannot be waved away, to play on with every save refused.
+    void ClickBack();
 
     bool isShow = false;
     std::string m_OutMemberUserID;

@@ -33,6 +33,12 @@ TEST_F(FrameLoop, TheBackKeyActsOnOneThingAtATime) {
     EXPECT_EQ(User().m_HaveJewel, 77);
 }
 
+TEST_F(FrameLoop, TheBackKeyCannotWaveAwayABoxThatEndsTheGame) {
+    Reply("keyerror?1&");
+    Do("wait MessageBoxManager.m_OKBtn");
+    EXPECT_TRUE(Try("key back").hasQuit);
+}
+
 TEST_F(FrameLoop, TheRecordIsSavedEveryFiveMinutesAndOnAPause) {
     for (const auto& [commands, survives] :
          {std::pair{"step 290", false}, {"step 301", true}, {"pause\nstep 1", true}}) {

@@ -219,11 +219,18 @@ protected:
         return "";
     }
 
-    // The back key, pressed as often as a player would, closes whatever is open until the game asks to quit.
+    // The back key, pressed as often as a player would, closes whatever is open until the game asks to quit, or ends
+    // the game from a box that offers nothing else.
     bool CanBeLeft() {
         const std::string askQuit = ErrorList::GetErrorText(Text::AskQuit);
         for (int press = 0; press < 12; ++press) {
+            const std::string shown = Main::m_MessageBoxManager->isShow ? TextOf("MessageBoxManager.m_Exp") : "";
             Do("key back");
+            // A ban, or a login on another device (as a reply that spoils the login key brings about), ends the game
+            // at its box, whichever key answers it.
+            if (Scene::Current().IsQuitting()) {
+                return shown.starts_with("ban user") || shown == "hack detected" || shown == "중복로그인";
+            }
             if (Main::m_MessageBoxManager->isShow && TextOf("MessageBoxManager.m_Exp") == askQuit) {
                 Main::m_MessageBoxManager->ClickNo();
                 return true;
@@ -352,13 +359,16 @@ TEST_F(MutatedReplies, NoReplyBreaksTheGame) {
 
     // Empty when the game has come through the reply whole.
     const auto take = [&](std::string_view operation, const std::string& mutation) -> std::string {
+        const auto startAgain = [&] {
+            Kill();
+            Launch();
+            login = Capture("login", Link().REQ_Login());
+        };
         OpenWindowOf(operation);
         Reply(mutation);
         m_Driver->RunFrame();
         if (Scene::Current().IsQuitting()) {
-            Kill();
-            Launch();
-            login = Capture("login", Link().REQ_Login());
+            startAgain();
             // Only a deletion that the server confirmed ends the game.
             return operation == "deleteaccount" ? "" : "the game ended";
         }
@@ -369,7 +379,9 @@ TEST_F(MutatedReplies, NoReplyBreaksTheGame) {
             Reply(login);
             Main::m_MustUpdate = false;
         }
-        return CanBeLeft() ? "" : "the screen cannot be left";
+        const bool isLeft = CanBeLeft();
+        if (Scene::Current().IsQuitting()) startAgain();
+        return isLeft ? "" : "the screen cannot be left";
     };
 
     std::vector<std::pair<std::string_view, std::string>> again;
