@@ -94,7 +94,7 @@ TEST_F(LobbyCombatTest, BlowsComeByTheAttackSpeedAndCriticalOnesCountDouble) {
     float distance = 100;
     for (const auto& [stats, damage] : {Case{"10.9,1000,4,0,0,0,1,1,", 80},
                                         {"10,1000,0,0,0,0,1,1,", 40},
-                                        {"10,1000,0.001,0,0,0,1,1,", 40},
+                                        {"10,1000,0.001,0,0,0,1,1,", 30},  // A second and a frame apart.
                                         {"10,1000,1,0,0,17,1,1,", 40}}) {
         Me().m_LobbyCharData.m_LobbyStatData.LoadStatDataState(stats);
         StandBeside(Boss(), ++distance);
@@ -103,6 +103,27 @@ TEST_F(LobbyCombatTest, BlowsComeByTheAttackSpeedAndCriticalOnesCountDouble) {
         Step(4);
         EXPECT_EQ(1000 - Boss().m_CurBossHP, damage) << stats;
     }
+}
+
+TEST_F(LobbyCombatTest, AnIntervalBeyondAThousandSecondsRestartsAtOneSecondOnTheNextFrame) {
+    Enter(BossArea);
+    Me().m_LobbyCharData.m_LobbyStatData.LoadStatDataState("10,1000,0.001,0,0,0,1,1,");
+    StandBeside(Boss(), 100);
+    Boss().m_CurBossHP = 0;
+    Boss().SetHPAndATK(0, 1000);
+    const auto framesToNextBlow = [this] {
+        const int64_t hp = Boss().m_CurBossHP;
+        int frames = 0;
+        while (Boss().m_CurBossHP == hp && frames < 100) {
+            m_Driver->RunFrame();
+            ++frames;
+        }
+        return frames;
+    };
+    framesToNextBlow();
+    // The frame after a blow finds 2000 s left and makes it 1 s, which takes 30 frames more.
+    EXPECT_EQ(framesToNextBlow(), 31);
+    EXPECT_EQ(framesToNextBlow(), 31);
 }
 
 TEST_F(LobbyCombatTest, ARaidBossStrikesBackAndAFallThereMakesNoGhost) {

@@ -105,9 +105,13 @@ void LobbyCharSlot::HitCharacter(LobbyCharSlot* target) {
     target->AddDamage(RollBlow(m_LobbyCharData.m_LobbyStatData).damage * HideoutDamageFactor);
 }
 
+// The frame's time comes off first, so an interval too long to wait restarts at a second from this frame on.
 bool LobbyCharSlot::IsAttackDue(float interval) {
+    m_fUpdateWorldBossAttackTime -= Time::Delta();
     if (m_fUpdateWorldBossAttackTime > LongestInterval) m_fUpdateWorldBossAttackTime = FallbackInterval;
-    return Elapses(m_fUpdateWorldBossAttackTime, interval);
+    if (m_fUpdateWorldBossAttackTime > Time::Tolerance) return false;
+    m_fUpdateWorldBossAttackTime = interval;
+    return true;
 }
 
 float LobbyCharSlot::AttackInterval() const {
