@@ -331,9 +331,11 @@ void StageManager::BeginGameOver() {
 }
 
 void StageManager::BeginLeaving() {
-    // Neither of these two has a button, so nothing else would close them.
+    // Neither of these two has a button, so nothing else would close them; and a story that the back key broke off
+    // belongs to the floor being left.
     Main::m_NormalStageClearWindow->CloseWindow();
     Main::m_BossStageRewardWindow->CloseWindow();
+    Main::m_TalkWindowManager->CloseWindow();
     Main::m_LoadingWindow->OpenWindow();
     Main::m_StageWindow->CloseWindow();
 }

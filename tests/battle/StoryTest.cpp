@@ -2,6 +2,7 @@
 #include "battle/TalkWindowManager.h"
 #include "battle/TutorialManager.h"
 #include "core/FileIO.h"
+#include "lobby/hub/LobbyWindow.h"
 #include "playtest/Inspector.h"
 
 class StoryTest : public FightTest {
@@ -87,4 +88,17 @@ TEST_F(StoryTest, SeenFlagsSurviveAFileThatIsTooLongOrDamaged) {
     EXPECT_EQ(load("0,x"), 1);
     Main::m_TutorialManager->SaveShowState();
     EXPECT_EQ(Main::m_FileIO->readStringFromFile("tutorial01").value() + ",0", tooLong);
+}
+
+TEST_F(StoryTest, LeavingTheFightInMidStoryLeavesTheStoryBehind) {
+    Tables().Find_SST_Table(0)->Talk.values[Language::English] = {{"charindex=3", "speech=One", "speech=Two"}};
+    Stage().EnterStage(StageType::Normal);
+    Do("wait TalkWindowManager.m_MainPanel\nstep 1\nkey back");
+    StepUntil([] { return Main::m_LobbyWindow->m_isVisible; });
+    EXPECT_FALSE(Story().m_isVisible);
+    EXPECT_FALSE(Stage().m_isTalking);
+
+    Stage().EnterStage(StageType::Normal);
+    Do("wait TalkWindowManager.m_MainPanel");
+    EXPECT_EQ(Page(), "1|Vesper|One|portrait/vesper") << "the floor tells its story from the start";
 }
