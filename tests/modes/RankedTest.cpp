@@ -1,5 +1,6 @@
 #include "battle/EnemyStat.h"
 #include "battle/StageManager.h"
+#include "battle/hud/StageWindow.h"
 #include "modes/ranked/DungeonRankingWindow.h"
 #include "modes/ranked/LadderStartWindow.h"
 #include "modes/ranked/LadderWindow.h"
@@ -277,6 +278,22 @@ TEST_F(Ranked, ARewardThatArrivesInTheTownClosesWithoutLeavingAgain) {
     EXPECT_FALSE(Main::m_RankingRewardWindow->m_isVisible);
     EXPECT_FALSE(Main::m_LoadingWindow->m_isVisible);
     EXPECT_EQ(Main::m_StageManager->m_StageState, STAGESTATE::NONE);
+}
+
+TEST_F(Ranked, ARewardThatArrivesInAnotherFightClosesWithoutEndingIt) {
+    for (StageTable& floor : Tables().m_SST) floor.Talk = {};
+    Main::m_PvPStartWindow->OpenWindow({}, "Rival", 3, 140, 3);
+    Main::m_StageManager->EnterStage(StageType::Normal);
+    StepUntil([] { return Main::m_StageManager->IsPlaying(); });
+    for (const char* reply : {"winpvp?1&x&", "endinfinitydungeon?1&id`2`50&"}) {
+        Reply(reply);
+        Tap("RankingRewardWindow.ClickCloseBtn");
+        Step(1);
+        EXPECT_FALSE(Main::m_RankingRewardWindow->m_isVisible) << reply;
+        EXPECT_TRUE(Main::m_StageWindow->m_isVisible) << reply;
+    }
+    EXPECT_EQ(Held(137), 140);
+    EXPECT_EQ(Held(142), 170);
 }
 
 TEST_F(Ranked, ADungeonListsScoresByPositionAboveThePlayersOwn) {

@@ -1,9 +1,23 @@
 #include "modes/ranked/RankingRewardWindow.h"
 
+#include "battle/StageManager.h"
 #include "battle/hud/StageWindow.h"
 #include "core/Game.h"
 #include "growth/items/ItemListSlot.h"
 #include "modes/ranked/LadderWinWindow.h"
+
+namespace {
+
+// The popup leads out of the ranked fight whose end it shows. A reward whose reply came late may find the party in
+// another fight, which is not the popup's to end.
+bool IsRankedFightOver() {
+    const StageManager& stage = *Main::m_StageManager;
+    const bool isRanked = stage.m_isPvPStage || stage.m_StageType == StageType::RankingBoss ||
+                          stage.m_StageType == StageType::RankingBoss2;
+    return isRanked && (stage.m_StageState == STAGESTATE::SUCCESS || stage.m_StageState == STAGESTATE::GAMEOVER);
+}
+
+}  // namespace
 
 void RankingRewardWindow::Describe(Schema<RankingRewardWindow>& schema) {
     schema.FIELD(m_MainPanel).FIELD(m_TitleLabel).FIELD(m_RewardBoxSlot).FIELD(m_RewardCntLabel).HANDLER(ClickCloseBtn);
@@ -27,6 +41,6 @@ void RankingRewardWindow::ClickCloseBtn() {
     Main::m_Tournament2WinWindow->CloseWindow();
     Main::m_Tournament3WinWindow->CloseWindow();
     Main::m_Tournament4WinWindow->CloseWindow();
-    Main::m_StageWindow->ClickLobbyBtn();
+    if (IsRankedFightOver()) Main::m_StageWindow->ClickLobbyBtn();
     CloseWindow();
 }
