@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "core/options/CreateNickNameWindow.h"
 #include "core/options/OptionWindow.h"
 #include "engine/base/Resources.h"
 #include "platform/Platform.h"
@@ -70,6 +71,21 @@ TEST_F(Options, TheFirstNickNameIsFreeAndTheNextCostsJewels) {
     Restart();
     EXPECT_EQ(User().m_NickName, "Mira");
     EXPECT_EQ(User().m_HaveJewel, 0);
+}
+
+TEST_F(Options, ARenameSentTwiceBeforeItsReplyIsPaidOnce) {
+    Rename("달빛검사");
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::NickNameChanged));
+    User().SetJewel(25000);
+    Tap("OptionWindow.ClickChangeNickNameBtn");
+    Do("type CreateNickNameWindow.m_MessageInputLabel Mira");
+    Main::m_CreateNickNameWindow->ClickSendMessage();
+    Main::m_CreateNickNameWindow->ClickSendMessage();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::NickNameChanged));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(User().m_NickName, "Mira");
+    EXPECT_EQ(User().m_HaveJewel, 15000);
+    EXPECT_EQ(Tables().Find_ACV_Table(Achievement::NickNameChanges)->m_CurACVValue, 2);
 }
 
 TEST_F(Options, ALanguageRelabelsAtOnceAndLastsForTheRun) {

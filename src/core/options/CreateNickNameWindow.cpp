@@ -48,6 +48,8 @@ void CreateNickNameWindow::RES_changenickname(std::string_view result, std::stri
     for (const Record& record : DistinctRecords(payload)) {
         std::string nickName;
         if (!record.Read(Record::Skip, nickName)) return;
+        // A second press before the reply sends the same name again, and that changes nothing to pay for.
+        if (nickName == user.m_NickName) continue;
 
         user.SetNickName(nickName);
         // Jewels may have been spent while the reply was on its way.
