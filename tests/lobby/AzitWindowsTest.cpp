@@ -59,6 +59,19 @@ TEST_F(AzitWindows, TheDetailShowsItsOwnHideoutsStateAndChallengers) {
     EXPECT_EQ(TextOf("PrivateAzitBattleRegUserListSlot.m_AttackStrLabel"), "1234");
 }
 
+TEST_F(AzitWindows, TheLateDetailOfAHideoutClosedMeanwhileStaysOutOfTheOneShown) {
+    OpenDetail(Main::m_PrivateAzitMapWindow, "PrivateAzitIcon", 2);
+    Main::m_PrivateAzitInfoWindow->CloseWindow();
+    Tap("PrivateAzitIcon.ClickBtn", IconOf(1));
+    Step(1);
+
+    Reply(Format("getprivateazitinfo?1&2`1`{0}`4`Mira`3`Tobi&9`Ola``99&", Dates));
+    EXPECT_EQ(Tables().Find_PAZT_Table(2)->m_OwnerUserName, "Mira");
+    EXPECT_EQ(TextOf("PrivateAzitInfoWindow.m_SlectedAreaImageAreaName"), "Gull's Lighthouse");
+    EXPECT_THAT(TextOf("PrivateAzitInfoWindow.m_OwnerClanNameLabel"), testing::Not(testing::HasSubstr("Mira")));
+    EXPECT_FALSE(Try("get PrivateAzitBattleRegUserListSlot.m_UserNameLabel").visible.value_or(false));
+}
+
 TEST_F(AzitWindows, APlayerWithoutAClanHasNoPartInTheClansHideouts) {
     OpenDetail(Main::m_AzitMapWindow, "AzitIcon", 0);
     Tap("AzitInfoWindow.ClickRegBtn");

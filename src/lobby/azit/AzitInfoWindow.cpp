@@ -12,8 +12,9 @@ Routine RequestAbout(std::string operation, const char* azitKey, int azit) {
     return Request(std::move(operation), [=] { return Fields{{"UserID", Main::m_UserData->m_ID}, {azitKey, azit}}; });
 }
 
+// Gives the row of the hideout that the record is about, or null.
 template <class Kind>
-bool ReadState(const Record& record) {
+const typename Kind::Row* ReadState(const Record& record) {
     auto* row = Kind::Rows().Find(record.Get<int>(0).value_or(-1));
     AzitSchedule schedule = Kind::Schedule();
     std::string_view enterDate;
@@ -21,11 +22,11 @@ bool ReadState(const Record& record) {
     int contenders = 0;
     if (!row || !record.Read(Record::Skip, schedule.state, enterDate, endDate, row->*Kind::OwnerIndex,
                              row->*Kind::OwnerName, contenders, row->*Kind::PastOwnerName)) {
-        return false;
+        return nullptr;
     }
     schedule.SetTimes(enterDate, endDate);
     row->*Kind::RegisteredCount = SaturatingAdd(contenders, -1);  // The server counts the defender too.
-    return true;
+    return row;
 }
 
 }  // namespace
@@ -61,7 +62,10 @@ template <class Kind>
 void AzitInfo<Kind>::ReadDetail(std::string_view result, std::string_view payload) {
     if (!Succeeded(result)) return;
     const std::vector<Record> records = ReadRecords(payload);
-    if (records.empty() || !ReadState<Kind>(records.front()) || !m_pCurAZT) return;
+    const typename Kind::Row* row = records.empty() ? nullptr : ReadState<Kind>(records.front());
+    // The reply to a hideout that was closed before it came keeps to that hideout's row, and leaves the challengers of
+    // the one that is shown now alone.
+    if (!row || row != m_pCurAZT) return;
     UpdateWindow();
     UpdateList(std::span(records).subspan(1));
 }
