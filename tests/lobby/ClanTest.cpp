@@ -1,4 +1,5 @@
 #include "lobby/clan/ClanWindow.h"
+#include "lobby/clan/Clan_ClanList_Window.h"
 #include "lobby/clan/Clan_MyClanInfo_Window.h"
 #include "playtest/Inspector.h"
 #include "support/GameTest.h"
@@ -80,6 +81,19 @@ TEST_F(Clan, FoundingChecksTheJewelsAndTheNameAndIsSavedAtOnce) {
     Launch();
     EXPECT_EQ(User().m_HaveJewel, 0);
     EXPECT_EQ(User().m_MyClanData.m_MasterUserID, User().m_ID);
+}
+
+TEST_F(Clan, AFoundingConfirmedOnAnotherTabTurnsBackToTheClansOwn) {
+    User().SetJewel(10000);
+    Tap("Clan_MyClanInfo_Window.ClickCreateClanBtn");
+    Tap("Clan_CreateClan_Window.CloseWindow");
+    OpenTab("ClanWindow.ClickClanList");
+    Reply("createclan?1&7&");
+    Step(1);
+    EXPECT_EQ(User().m_HaveJewel, 0);
+    EXPECT_TRUE(Main::m_Clan_MyClanInfo_Window->m_isVisible);
+    EXPECT_FALSE(Main::m_Clan_ClanList_Window->m_isVisible);
+    EXPECT_TRUE(Inspector::FieldOf(*Main::m_ClanWindow, "m_TabToggles[0]")->Get<Toggle>()->IsOn());
 }
 
 TEST_F(Clan, TheTabsFollowThePlayersStanding) {

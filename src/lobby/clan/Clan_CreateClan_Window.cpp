@@ -4,6 +4,7 @@
 #include "core/net/Refusal.h"
 #include "lobby/chat/TypedText.h"
 #include "lobby/clan/ClanRules.h"
+#include "lobby/clan/ClanWindow.h"
 #include "lobby/clan/Clan_MyClanInfo_Window.h"
 
 void Clan_CreateClan_Window::Describe(Schema<Clan_CreateClan_Window>& schema) {
@@ -44,7 +45,8 @@ void Clan_CreateClan_Window::RES_createclan(std::string_view result, std::string
         user.AddJewel(-std::min<int64_t>(ClanCreatePrice, user.m_HaveJewel));
         user.SaveData();
         CloseWindow();
-        Main::m_Clan_MyClanInfo_Window->OpenWindow();
+        // Through the clan window, which may have gone on to another tab while the reply was on its way.
+        Main::m_ClanWindow->ClickMyClanInfo();
     }
     if (user.m_MyClanIndex != NoClan) StartRoutine(Main::m_Clan_MyClanInfo_Window->REQ_myclaninfo());
 }
