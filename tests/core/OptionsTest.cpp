@@ -86,6 +86,13 @@ TEST_F(Options, ARenameSentTwiceBeforeItsReplyIsPaidOnce) {
     EXPECT_EQ(User().m_NickName, "Mira");
     EXPECT_EQ(User().m_HaveJewel, 15000);
     EXPECT_EQ(Tables().Find_ACV_Table(Achievement::NickNameChanges)->m_CurACVValue, 2);
+
+    Tap("OptionWindow.ClickChangeNickNameBtn");
+    Do("type CreateNickNameWindow.m_MessageInputLabel Mira");
+    Main::m_CreateNickNameWindow->ClickSendMessage();
+    StepUntil([] { return !Main::m_CreateNickNameWindow->m_isVisible; });
+    EXPECT_EQ(TakeNotice(), std::nullopt) << "the name was already the player's";
+    EXPECT_EQ(User().m_HaveJewel, 15000);
 }
 
 TEST_F(Options, ALanguageRelabelsAtOnceAndLastsForTheRun) {

@@ -48,8 +48,12 @@ void CreateNickNameWindow::RES_changenickname(std::string_view result, std::stri
     for (const Record& record : DistinctRecords(payload)) {
         std::string nickName;
         if (!record.Read(Record::Skip, nickName)) return;
-        // A second press before the reply sends the same name again, and that changes nothing to pay for.
-        if (nickName == user.m_NickName) continue;
+        // A second press before the reply sends the same name again, and a name that is already the player's own
+        // changes nothing to pay for.
+        if (nickName == user.m_NickName) {
+            CloseWindow();
+            continue;
+        }
 
         user.SetNickName(nickName);
         // Jewels may have been spent while the reply was on its way.
