@@ -17,6 +17,7 @@
 #include "battle/hud/StageWindow.h"
 #include "battle/results/GameOverWindow.h"
 #include "battle/results/NormalStageClearWindow.h"
+#include "battle/results/RivivalWindow.h"
 #include "battle/results/SpecialBossGameOverWindow.h"
 #include "battle/skills/StageSkillManager.h"
 #include "core/Game.h"
@@ -332,10 +333,11 @@ void StageManager::BeginGameOver() {
 
 void StageManager::BeginLeaving() {
     // Neither of these two has a button, so nothing else would close them; and a story that the back key broke off
-    // belongs to the floor being left.
+    // belongs to the floor being left, as does the rebirth offered by its button.
     Main::m_NormalStageClearWindow->CloseWindow();
     Main::m_BossStageRewardWindow->CloseWindow();
     Main::m_TalkWindowManager->CloseWindow();
+    Main::m_RivivalWindow->CloseWindow();
     Main::m_LoadingWindow->OpenWindow();
     Main::m_StageWindow->CloseWindow();
 }

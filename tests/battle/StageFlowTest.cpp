@@ -134,6 +134,16 @@ TEST_F(StageFlow, NothingOfAFightOutlivesLeavingIt) {
     }
 }
 
+TEST_F(StageFlow, TheBackKeyTakesTheRebirthOfferAwayWithTheFight) {
+    User().m_CurStageIndex = 30;
+    Enter(StageType::Normal);
+    Tap("StageWindow.ClickRivivalBtn");
+    Do("key back");
+    RunUntil(NONE);
+    EXPECT_TRUE(Main::m_LobbyWindow->m_isVisible);
+    EXPECT_FALSE(Main::m_RivivalWindow->m_isVisible);
+}
+
 TEST_F(StageFlow, ContinueCostsFiftyJewelsAndGoesOnAgainstTheSameBoss) {
     Enter(StageType::Normal_Boss);
     Hit(100);
