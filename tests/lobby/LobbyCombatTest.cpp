@@ -140,6 +140,19 @@ TEST_F(LobbyCombatTest, ARaidBossStrikesBackAndAFallThereMakesNoGhost) {
     EXPECT_EQ(User().m_isGhostMode, 0);
 }
 
+TEST_F(LobbyCombatTest, ABlowWoundUpAsThePlayerLeavesARaidDoesNotFollowIntoTheTown) {
+    Boss().SetHPAndATK(1200, 1'000'000);
+    Me().PlaceAt({300, 0, 0});
+    Enter(BossArea);
+    StandBeside(Boss(), 50);
+    StepUntil([] { return Me().m_fCurHP < 1000; }, 5.6);
+    Step(1.7);
+    Tap("LobbyWindow.ClickTownStage");
+    Step(1);
+    EXPECT_LT(Me().m_fCurHP, 1000) << "no second blow felled the character";
+    EXPECT_EQ(Me().Position().x, 300);
+}
+
 TEST_F(LobbyCombatTest, ARaidBossKeepsItsWoundsFromOneRunToTheNext) {
     const int64_t full = Boss().m_MaxHP;
     Boss().m_CurBossHP = full - 7;

@@ -37,7 +37,9 @@ void RaidBossManager::BossAttack() {
     if (IsPlayerNear()) Invoke(WindUpTime, [this] { Attack(); });
 }
 
+// A blow wound up as the player left the area, for the town or for a fight, does not follow them there.
 void RaidBossManager::Attack() {
+    if (!GetNode().IsActiveInHierarchy()) return;
     Main::m_LobbyCharManager->m_MyLobbyChar->AddDamage(static_cast<float>(m_ATK));
 }
 
