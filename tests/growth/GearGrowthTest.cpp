@@ -1,6 +1,7 @@
 #include "growth/gear/DestoryResultWindow.h"
 #include "growth/gear/EnchantWindow.h"
 #include "growth/gear/GearRules.h"
+#include "playtest/Inspector.h"
 #include "support/GameTest.h"
 
 using testing::ElementsAre;
@@ -136,6 +137,16 @@ TEST_P(GearGrowthTest, AnUpgradeCostsEightStonesMoreThanTheLastAndEndsAtTheAbsol
     Tap(Named("{0}EnchantWindow.ClickUpgradeBtn"));
     EXPECT_EQ(TakeNotice(), ErrorList::Message(Text::ItemAtMaxLevel));
     EXPECT_FALSE(IsShowing(Named("{0}UpgradeWindow.m_MainPanel")));
+}
+
+TEST_P(GearGrowthTest, AnUpgradeResultClosedAtOnceHasNoBurstLeftToShow) {
+    User().AddItem(m_Kind.stone, 8);
+    m_Item->m_iCurExp = Tables().Find_LVT_Table(30)->m_iMinExp;
+    m_Kind.openDetail();
+    Tap(Named("{0}EnchantWindow.ClickUpgradeBtn"));
+    Do(Named("tap {0}UpgradeWindow.ClickUpgrade\ntap {0}UpgradeResultWindow.CloseWindow\nstep 1"));
+    Behaviour& result = *Inspector::ObjectsOf(Named("{0}UpgradeResultWindow")).front();
+    EXPECT_FALSE(Inspector::FieldOf(result, "m_SummonEffect")->IsActive());
 }
 
 TEST_P(GearGrowthTest, TwoQuickPressesDismantleOnce) {

@@ -3,6 +3,7 @@
 #include "growth/pets/PetInfoWindow.h"
 #include "growth/pets/PetListWindow.h"
 #include "growth/pets/PetPassiveFirstShowWindow.h"
+#include "playtest/Inspector.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -46,6 +47,10 @@ TEST_F(Pets, ASummonTakesOneCardAndAnnouncesThatPetWhateverIsShownByThen) {
     Main::m_PetInfoWindow->OpenWindow(&Give(1, 0, 0));
     StepUntil(IsAnnounced, 2);
     EXPECT_EQ(TextOf("PetPassiveFirstShowWindow.m_PetNameLabel"), pet.m_Name.Get());
+
+    Do("tap PetPassiveFirstShowWindow.CloseWindow\nstep 1");
+    EXPECT_FALSE(Inspector::FieldOf(*Main::m_PetPassiveFirstShowWindow, "m_SummonEffect")->IsActive())
+        << "the burst of a popup closed at once";
 }
 
 TEST_F(Pets, EachRankHasItsPriceAndTheFirstFiveAPassive) {

@@ -30,7 +30,10 @@ void UpgradeResultWindow<Kind>::OpenWindow(std::shared_ptr<typename Kind::Owned>
     }
     m_SummonEffect->SetActive(false);
     UpdateWindow();
-    this->Invoke(EffectDelay, [this] { showeffect(); });
+    // A window closed before its burst comes neither shows it nor sounds it.
+    this->Invoke(EffectDelay, [this] {
+        if (this->m_isVisible) showeffect();
+    });
     ShowWindow(*this);
 }
 

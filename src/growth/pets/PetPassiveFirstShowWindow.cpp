@@ -23,7 +23,9 @@ void PetPassiveFirstShowWindow::OpenWindow(bool isFirstSummon, PetTable* pet, in
     m_PassiveSlot->SetData(pet, passivePosition, pet->m_CurRank, 0);
     ShowWindow(*this);
 
+    // A popup closed before its burst comes neither shows it nor sounds it.
     Invoke(BurstDelay, [this] {
+        if (!m_isVisible) return;
         m_SummonEffect->SetActive(true);
         Main::m_SFXManager->PlaySound("SFX_PickItem_02");
     });
