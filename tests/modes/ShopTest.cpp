@@ -2,6 +2,7 @@
 #include "modes/shop/BlackMarketWindow.h"
 #include "modes/shop/GotchaResultWindow.h"
 #include "modes/shop/GotchaWindow.h"
+#include "playtest/Inspector.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -53,6 +54,12 @@ TEST_F(Shop, ThePendingDrawOutlivesTheToggleButNotTheWindow) {
     Do("tap GotchaResultWindow.ClickAuto\nkey back\nstep 5");
     EXPECT_EQ(Draws(), 5);
     EXPECT_FALSE(Main::m_GotchaResultWindow->IsRepeating());
+}
+
+TEST_F(Shop, APackageResultClosedAtOnceHasNoBurstLeftToShow) {
+    Do("open EventShopResultWindow\ntap EventShopResultWindow.CloseWindow\nstep 1");
+    Behaviour& result = *Inspector::ObjectsOf("EventShopResultWindow").front();
+    EXPECT_FALSE(Inspector::FieldOf(result, "m_SummonEffect")->IsActive());
 }
 
 TEST_F(Shop, OnlyARareDrawIsSavedAtOnce) {

@@ -22,7 +22,10 @@ void EventShopResultWindow::OpenWindow(const ShopTable* package) {
     m_SummonEffect->SetActive(false);
     m_ShopSprite->SetSprite(package->ShopImageName.Get());
     ShowPackageFacts(*package, *m_pPetSlot, *m_PointLabel, *m_RubyLabel);
-    Invoke(EffectDelay, [this] { showeffect(); });
+    // A popup closed before its burst comes neither shows it nor sounds it.
+    Invoke(EffectDelay, [this] {
+        if (m_isVisible) showeffect();
+    });
     ShowWindow(*this);
 }
 
