@@ -1,3 +1,5 @@
+#include "growth/gear/GearKinds.h"
+#include "growth/party/CharacterLevel.h"
 #include "lobby/azit/AzitMapWindow.h"
 #include "lobby/field/LobbyCharManager.h"
 #include "lobby/hub/GiftBoxManager.h"
@@ -109,6 +111,30 @@ TEST_F(HubTest, TheMenusMarksShowWhatCanBeImprovedNow) {
     EXPECT_TRUE(isMarked("Weapon"));
     User().AddItem(Item::WeaponStone, -1);
     EXPECT_FALSE(isMarked("Weapon"));
+}
+
+TEST_F(HubTest, NothingAtItsCapIsMarkedHoweverRichThePlayer) {
+    const auto isMarked = [&](const char* mark) {
+        Step(5);
+        return IsShowing(Format("MainMenuWindow.m_{0}NewMark", mark));
+    };
+    User().SetPoint(int64_t{1} << 60);
+    User().m_CurExp.fill(Tables().Find_LVT_Table(BaseLevelCap)->m_iMinExp);
+    EXPECT_FALSE(isMarked("Char"));
+    User().m_AddMaxLevel[1] = 1;
+    EXPECT_TRUE(isMarked("Char"));
+
+    User().m_WeaponInven.clear();
+    User().CreateWeapon(0);
+    WeaponData& weapon = *User().m_WeaponInven.back();
+    const int cap = WeaponKind::AbsoluteCap(*weapon.Row());
+    weapon.m_iCurUpGrade = cap / OwnedItem::LevelsPerUpgrade - weapon.Row()->m_iGrade;
+    weapon.m_iCurExp = Tables().Find_LVT_Table(cap)->m_iMinExp;
+    User().AddItem(Item::WeaponStone, 100'000);
+    EXPECT_FALSE(isMarked("Weapon"));
+    --weapon.m_iCurUpGrade;
+    weapon.m_iCurExp = Tables().Find_LVT_Table(cap - OwnedItem::LevelsPerUpgrade)->m_iMinExp;
+    EXPECT_TRUE(isMarked("Weapon"));
 }
 
 TEST_F(HubTest, TheAchievementBadgeCountsWholeStepsToClaim) {

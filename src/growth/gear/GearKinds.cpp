@@ -28,10 +28,13 @@ void WeaponKind::OnDismantling() {
     QuestListWindow::AddQuestCnt(QuestType::RuneDisassemble, 1);
 }
 
+// A weapon at the absolute cap has no upgrade left, however many stones there are.
 bool WeaponKind::HasUpgradable() {
     const int stones = Gear::Held(Stone);
     return std::ranges::any_of(Items(), [stones](const auto& weapon) {
-        return stones >= Gear::UpgradeCost(*weapon) && Gear::Level(*weapon) == WeaponStat::GetMaxLevel(*weapon);
+        const int level = Gear::Level(*weapon);
+        return weapon->Row() && level < AbsoluteCap(*weapon->Row()) && level == WeaponStat::GetMaxLevel(*weapon) &&
+               stones >= Gear::UpgradeCost(*weapon);
     });
 }
 

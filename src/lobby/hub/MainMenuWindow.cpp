@@ -20,6 +20,7 @@
 #include "growth/items/RefinePreviewWindow.h"
 #include "growth/items/RefineResultWindow.h"
 #include "growth/items/RefineWindow.h"
+#include "growth/party/CharacterLevel.h"
 #include "growth/party/MyCharInfoWindow.h"
 #include "growth/party/SelectSkinWindow.h"
 #include "growth/party/SkinItemWindow.h"
@@ -113,11 +114,13 @@ void MainMenuWindow::Update() {
     UpdateWeaponMark();
 }
 
+// A character at its level cap buys no level, however much gold there is.
 void MainMenuWindow::UpdateCharMark() {
     const GameTableManager& tables = *Main::m_GameTableManager;
-    m_CharNewMark->SetActive(std::ranges::any_of(Main::m_UserData->m_CurExp, [&](int64_t exp) {
-        return SaturatingAdd(Main::m_UserData->m_Point, tables.GetCurLevelExpValue(exp)) >=
-               tables.GetCurLevelMaxExpValue(exp);
+    m_CharNewMark->SetActive(std::ranges::any_of(std::views::iota(0, PartySize), [&](int slot) {
+        const int64_t exp = Main::m_UserData->m_CurExp[slot];
+        return !IsAtMaxLevel(slot) && SaturatingAdd(Main::m_UserData->m_Point, tables.GetCurLevelExpValue(exp)) >=
+                                          tables.GetCurLevelMaxExpValue(exp);
     }));
 }
 
