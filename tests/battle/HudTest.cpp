@@ -131,6 +131,15 @@ TEST_F(HudTest, AutoLevelUpBuysAFifthOfALevelForTheWeakest) {
         EXPECT_EQ(User().m_Point, gold - bought);
     }
 
+    // A rebirth raises only the caps of those who had reached theirs.
+    const int64_t capSpan = ExpOf(121) - ExpOf(120);
+    User().m_AddMaxLevel = {0, 0, 1, 0};
+    User().m_CurExp = {ExpOf(120) + 1, ExpOf(120), ExpOf(120), ExpOf(120) + 1};
+    User().SetPoint(capSpan);
+    Step(2 + Frame);
+    EXPECT_THAT(User().m_CurExp, ElementsAre(ExpOf(120) + 1, ExpOf(120), ExpOf(120) + capSpan / 5, ExpOf(120) + 1));
+    User().SetPoint(span);
+
     Hud().ClickBossSpawnBtn();
     User().m_CurExp.fill(start);
     Step(3);

@@ -16,10 +16,12 @@
 
 namespace {
 
-int LeastExperiencedSlot() {
-    const auto& exp = Main::m_UserData->m_CurExp;
-    const auto least = std::ranges::min_element(exp, {}, [](int64_t points) { return static_cast<float>(points); });
-    return static_cast<int>(least - exp.begin());
+// Of those below their level cap, which differ once a rebirth has raised some of them; none when all are at theirs.
+std::optional<int> LeastExperiencedSlot() {
+    auto growing = std::views::iota(0, PartySize) | std::views::filter([](int slot) { return !IsAtMaxLevel(slot); });
+    const auto least = std::ranges::min_element(
+        growing, {}, [](int slot) { return static_cast<float>(Main::m_UserData->m_CurExp[slot]); });
+    return least == growing.end() ? std::nullopt : std::optional(*least);
 }
 
 // The worth of a character's ready skills, plus its HP as a percentage.
@@ -40,9 +42,9 @@ void StageWindow::AutoLevelUp() {
     if (m_fAutoLevelUpUpdateTime <= LevelUpPeriod || !m_isAutoLevelUp) return;
     m_fAutoLevelUpUpdateTime = 0;
 
-    const int slot = LeastExperiencedSlot();
-    if (IsAtMaxLevel(slot)) return;
-    MyCharInfoSlot& character = *Main::m_MyCharInfoWindow->m_MyCharInfoSlot[slot];
+    const std::optional<int> slot = LeastExperiencedSlot();
+    if (!slot) return;
+    MyCharInfoSlot& character = *Main::m_MyCharInfoWindow->m_MyCharInfoSlot[*slot];
     if (!character.BuyExp()) character.UpdateExp();
 }
 
