@@ -102,6 +102,21 @@ TEST_F(Mail, ClosingTheWindowDoesNotLoseAClaimInFlight) {
     EXPECT_EQ(Held(134), 3);
 }
 
+TEST_F(Mail, AClaimAnsweredAfterTheListCameAgainStillPays) {
+    Post("AzitReward", 3);
+    OpenMail();
+    StepUntil([] { return !Main::m_PHPServerLayer->isSending(); });
+    ASSERT_EQ(MailCount(), 1);
+    const int mail = Main::m_MailBoxWindow->m_MailList[0].m_UniqueIndex;
+    Main::m_MailBoxWindow->ClickAllGet();
+    // The server has taken the mail away by the time a fresh list overtakes the claim's reply.
+    Reply("getmaillist?1&");
+    Step(1);
+    EXPECT_EQ(Held(134), 3);
+    Reply(Format("getmailboxreward?1&1`{0}&", mail));
+    EXPECT_EQ(Held(134), 3);
+}
+
 TEST_F(Mail, AClaimsReplyGrantsEachListedMailOnce) {
     Reply("getmaillist?1&a`b`t`AzitReward`0`3`5`&a`b`t`AzitReward`0`10`0`&a`b`t`AzitReward`0`100`6`&");
     Reply("getmailboxreward?1&1`5,,x,5,99,6&");

@@ -26,7 +26,7 @@ void MailBoxWindow::UpdateWindow() {
 
 // A claim runs on this object, which stays active: the server removes the mail even if the window closes meanwhile.
 void MailBoxWindow::ClickGetRewardBtn(const MailBoxData& mail) {
-    if (IsClaimable(mail)) StartRoutine(REQ_GetMailBoxReward(ToText(mail.m_UniqueIndex)));
+    if (IsClaimable(mail)) Claim(ToText(mail.m_UniqueIndex));
 }
 
 void MailBoxWindow::ClickAllGet() {
@@ -35,7 +35,17 @@ void MailBoxWindow::ClickAllGet() {
     for (const MailBoxData& mail : m_MailList) {
         if (IsClaimable(mail)) indexes += (indexes.empty() ? "" : ",") + ToText(mail.m_UniqueIndex);
     }
-    StartRoutine(REQ_GetMailBoxReward(indexes));
+    Claim(std::move(indexes));
+}
+
+void MailBoxWindow::Claim(std::string uniqueIndexes) {
+    for (const std::string_view piece : Split(uniqueIndexes, ',')) {
+        const std::optional<int> index = Parse<int>(piece);
+        if (!index || std::ranges::find(m_Claimed, *index, &MailBoxData::m_UniqueIndex) != m_Claimed.end()) continue;
+        const auto mail = std::ranges::find(m_MailList, *index, &MailBoxData::m_UniqueIndex);
+        if (mail != m_MailList.end()) m_Claimed.push_back(*mail);
+    }
+    StartRoutine(REQ_GetMailBoxReward(std::move(uniqueIndexes)));
 }
 
 Routine MailBoxWindow::REQ_GetMailBoxReward(std::string MailUniqueIndexArray) {
@@ -58,10 +68,12 @@ void MailBoxWindow::RemoveMail(std::string_view uniqueIndexes) {
     for (const std::string_view piece : Split(uniqueIndexes, ',')) {
         const std::optional<int> index = Parse<int>(piece);
         if (!index) continue;
-        const auto mail = std::ranges::find(m_MailList, *index, &MailBoxData::m_UniqueIndex);
-        if (mail == m_MailList.end()) continue;
-        GrantMailReward(*mail);
-        m_MailList.erase(mail);
+        const auto claimed = std::ranges::find(m_Claimed, *index, &MailBoxData::m_UniqueIndex);
+        const auto listed = std::ranges::find(m_MailList, *index, &MailBoxData::m_UniqueIndex);
+        if (claimed == m_Claimed.end() && listed == m_MailList.end()) continue;
+        GrantMailReward(listed != m_MailList.end() ? *listed : *claimed);
+        if (claimed != m_Claimed.end()) m_Claimed.erase(claimed);
+        if (listed != m_MailList.end()) m_MailList.erase(listed);
     }
     Main::m_LobbyWindow->UpdateMailCnt();
     Main::m_UserData->SaveData();

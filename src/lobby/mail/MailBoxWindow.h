@@ -29,7 +29,11 @@ public:
     std::vector<MailBoxData> m_MailList;
 
 private:
+    void Claim(std::string uniqueIndexes);
+
     RowList* m_SlotList = nullptr;
+    // What the claims on their way asked for, since the list may be fetched again before their replies come.
+    std::vector<MailBoxData> m_Claimed;
 };
 
 class MailBoxListSlot : public Behaviour {
