@@ -169,6 +169,13 @@ TEST_F(Ranked, TheCoolDownCountsDownAndCostsJewelsToReset) {
     EXPECT_EQ(TakeNotice(), Message(224));
 
     User().SetJewel(500);
+    User().m_iPvPEndCoolTime = Main::m_ServerTime + 0.5;
+    Step(1);
+    EXPECT_EQ(TextOf("PvPWindow.m_CoolTimeLabel"), Message(223, 0, 0, 0));
+    Tap("PvPWindow.ClickCoolTimeResetBtn");
+    EXPECT_EQ(User().m_HaveJewel, 500) << "nothing left to reset";
+
+    User().m_iPvPEndCoolTime = Main::m_ServerTime + 3600;
     Main::m_PvPWindow->ClickCoolTimeResetBtn();
     EXPECT_EQ(User().m_HaveJewel, 0);
     EXPECT_EQ(User().m_iPvPEndCoolTime, Main::m_ServerTime - 10);

@@ -47,7 +47,9 @@ void LeagueWindow::SwitchLeague(int league) {
     OpenWindow();
 }
 
+// In its last second the countdown reads 0:00:00 and still offers the reset, though it no longer holds anyone back.
 void LeagueWindow::ClickCoolTimeResetBtn() {
+    if (CoolSecondsLeft() <= 0) return;
     if (Main::m_UserData->m_HaveJewel < m_ResetNeedJewelCnt) return ShowNotice(Text::NotEnoughJewels);
     Main::m_UserData->AddJewel(-m_ResetNeedJewelCnt);
     SetCoolTime(ResetCoolSeconds);
