@@ -1,5 +1,8 @@
 #include "growth/CurrencyCounter.h"
 
+#include <array>
+#include <cmath>
+
 #include "core/Game.h"
 
 namespace {
@@ -12,6 +15,32 @@ constexpr float ShowTime = 1;
 // Changes that follow each other this closely, as while a button is held, keep the label still.
 constexpr double RecentTime = 0.25;
 constexpr float RestingHeight = 21;
+
+// In thousands, millions and so on; a 64-bit balance has at most six such steps.
+constexpr std::array Powers{"K", "M", "B", "T", "Qa", "Qi"};
+constexpr double Thousand = 1000;
+
+// Three figures and the power of a thousand, cut rather than rounded so that it never claims more than there is.
+std::string Short(int64_t amount) {
+    double figures = std::abs(static_cast<double>(amount));
+    size_t power = 0;
+    while (figures >= Thousand * Thousand && power + 1 < Powers.size()) {
+        figures /= Thousand;
+        ++power;
+    }
+    figures /= Thousand;
+    const int decimals = figures < 10 ? 2 : figures < 100 ? 1 : 0;
+    const double unit = std::pow(10.0, decimals);
+    const std::string text =
+        Format("{0:F" + ToText(decimals) + "}{1}", std::floor(figures * unit) / unit, Powers[power]);
+    return amount < 0 ? '-' + text : text;
+}
+
+// A figure too long for its box, even at the smallest size, is shortened.
+void ShowAmount(Label& label, int64_t amount, std::string_view pattern) {
+    label.SetText(Format(pattern, amount));
+    if (label.Block().Overflows()) label.SetText(Format(pattern, Short(amount)));
+}
 
 }  // namespace
 
@@ -26,8 +55,12 @@ void CurrencyCounter::UpdateText() {
     if (showsChange && __builtin_sub_overflow(balance, m_iOldPoint, &change)) change = 0;
     m_iOldPoint = balance;
 
-    m_PointLabel->SetText(ToText(balance));
-    m_AddLabel->SetText(change == 0 ? "" : Format(change > 0 ? "+{0}" : "{0}", change));
+    ShowAmount(*m_PointLabel, balance, "{0}");
+    if (change == 0) {
+        m_AddLabel->SetText("");
+    } else {
+        ShowAmount(*m_AddLabel, change, change > 0 ? "+{0}" : "{0}");
+    }
     m_AddLabel->SetColor(change > 0 ? GainColor : LossColor);
     AnimateChange();
 }

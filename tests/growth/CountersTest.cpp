@@ -45,4 +45,25 @@ TEST_F(Counters, AChangeRisesFadesInAndGoesASecondAfterTheLast) {
     EXPECT_EQ(Alpha(), 0);
 }
 
+TEST_F(Counters, ABalanceTooLongForItsBoxIsShortenedAndNeverRoundedUp) {
+    const auto label = [this](const char* counter) { return Try(Format("get {0}.m_PointLabel", counter)).text; };
+    constexpr int64_t huge = 9'223'372'036'854'775'807;
+    User().SetPoint(1'000'000);
+    User().SetJewel(1'234'567'890);
+    User().SetRunePoint(1'999'999'999'999);
+    User().SetWeaponPoint(huge);
+    User().SetAngelPoint(123'456'789);
+    Step(1);
+    EXPECT_EQ(label("PointWindow"), "1000000");
+    EXPECT_EQ(label("JewelWindow"), "1.23B");
+    EXPECT_EQ(label("RunePointWindow"), "1.99T");
+    EXPECT_EQ(label("WeaponPointWindow"), "9.22Qi");
+    EXPECT_EQ(label("AngelPointWindow"), "123M");
+
+    User().AddWeaponPoint(-huge);
+    EXPECT_EQ(Inspector::FieldOf(*Main::m_WeaponPointWindow, "m_AddLabel")->Get<Label>()->Text(), "-9.22Qi");
+    EXPECT_EQ(label("WeaponPointWindow"), "0");
+    EXPECT_THAT(Try("screen").problems.value(), testing::IsEmpty());
+}
+
 }  // namespace
