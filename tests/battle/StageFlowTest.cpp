@@ -332,6 +332,7 @@ TEST_F(StageFlow, RebirthTradesTheClimbForBoxesAndAHigherCap) {
     EXPECT_EQ(TakeNotice(), ErrorList::Message(Text::RebirthLocked));
 
     User().m_CurStageIndex = User().m_MaxClearStageIndex = 30;
+    User().m_CurSubStageIndex = 12;
     User().AddItem(Item::RebirthToken, -Held(Item::RebirthToken));
     Tap("StageWindow.ClickRivivalBtn");
     Step(1);
@@ -356,6 +357,7 @@ TEST_F(StageFlow, RebirthTradesTheClimbForBoxesAndAHigherCap) {
     EXPECT_EQ(User().m_CurExp, (std::array<int64_t, PartySize>{}));
     EXPECT_EQ(User().m_Point, 0);
     EXPECT_EQ(User().m_CurStageIndex, 0);
+    EXPECT_EQ(User().m_CurSubStageIndex, 0) << "the first floor has three waves";
     EXPECT_EQ(User().m_MaxClearStageIndex, 30);
     EXPECT_EQ(Achieved(Achievement::Rebirths), 1);
     EXPECT_FALSE(Main::m_RivivalWindow->m_isVisible);

@@ -66,7 +66,9 @@ void RivivalWindow::ClickRivival() {
 
     RestartCharacters(user);
     user.ResetQuest();
+    // The first floor starts at its first wave, as any other change of floor does; it may have far fewer waves.
     user.m_CurStageIndex = 0;
+    user.m_CurSubStageIndex = 0;
     ACVWindow::AddACVCnt(Achievement::Rebirths, 1);
     user.SetPoint(0);
     user.SaveData();
