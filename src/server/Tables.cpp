@@ -51,6 +51,18 @@ int64_t ReadHideoutReward(const TableLine& line) {
     return NumberIn(line, Column::HideoutReward);
 }
 
+// One word a line, the same list as the client's.
+std::vector<std::string> LoadForbiddenWords() {
+    const std::string path = ResourceFolder() / "forbidden-words.txt";
+    const std::optional<std::string> text = ReadFile(path);
+    if (!text) throw std::runtime_error(Format("the word list {0} is missing", path));
+    std::vector<std::string> words;
+    for (const std::string_view line : Split(*text, '\n')) {
+        if (!Trim(line).empty()) words.emplace_back(Trim(line));
+    }
+    return words;
+}
+
 }  // namespace
 
 Tables Tables::Load() {
@@ -59,11 +71,17 @@ Tables Tables::Load() {
     tables.levels = LoadTable("LVT", ReadLevel);
     tables.hideoutRewards[0] = LoadTable("AZT", ReadHideoutReward);
     tables.hideoutRewards[1] = LoadTable("PAZT", ReadHideoutReward);
+    tables.forbiddenWords = LoadForbiddenWords();
     return tables;
 }
 
 const Tables::Level& Tables::AtLevel(int level) const {
     return levels[std::clamp<size_t>(level, 1, levels.size()) - 1];
+}
+
+bool Tables::HasForbiddenWord(std::string_view text) const {
+    return std::ranges::any_of(forbiddenWords,
+                               [&](const std::string& word) { return text.find(word) != std::string_view::npos; });
 }
 
 }  // namespace server

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace server {
@@ -25,9 +26,14 @@ struct Tables {
     // A level beyond the table reads as the last one.
     const Level& AtLevel(int level) const;
 
+    // Whether one of the words that players may not show each other stands anywhere in the text, exactly as listed.
+    // Clients refuse to send such a text, so only a tampered one does.
+    bool HasForbiddenWord(std::string_view text) const;
+
     std::vector<Product> products;
     std::vector<Level> levels;
     std::array<std::vector<int64_t>, 2> hideoutRewards;  // By HideoutKind.
+    std::vector<std::string> forbiddenWords;
 };
 
 }  // namespace server

@@ -24,10 +24,14 @@ protected:
 };
 
 TEST_F(Clans, AreFoundedDescribedAndFound) {
-    for (const char* name : {"MOTHS", "a&b", ""}) EXPECT_EQ(cid.Try("createclan", {{"ClanName", name}}), "0") << name;
+    using namespace std::string_literals;
+    for (const std::string& name : {"MOTHS"s, "a&b"s, ""s, " The " + AForbiddenWord() + "s "}) {
+        EXPECT_EQ(cid.Try("createclan", {{"ClanName", name}}), "0") << name;
+    }
     EXPECT_EQ(bob.Try("createclan", {{"ClanName", "Second"}}), "0");
     EXPECT_EQ(cid.Try("myclaninfo"), "2");
 
+    EXPECT_EQ(ann.Try("changeclannotice", {{"Message", "Tea & " + AForbiddenWord()}}), "0");
     EXPECT_THAT(ann.Do("changeclannotice", {{"Message", "Tea & cake"}}).Column(0), ElementsAre("Tea ＆ cake"));
     EXPECT_THAT(bob.Do("myclaninfo", {{"ClanIndex", "-1"}}).records,
                 ElementsAre(ElementsAre(ann.clan, "Moths", "0", "2031-05-17", "1", "0", "2", ann.id, "Ann", "0", "-1",

@@ -82,6 +82,31 @@ TEST_F(Lobby, ChatLosesNoLineThatSharesASecond) {
     EXPECT_THAT(fetch(second.records.at(0).at(1)).records, IsEmpty());
 }
 
+// A line comes as the client writes it: a caption, the sender's nickname in brackets and what was typed.
+TEST_F(Lobby, NoLineOrBubbleWithAForbiddenWordReachesTheOthers) {
+    const std::string word = AForbiddenWord();
+    auto ann = Player("Ann");
+    auto bob = Player("Bob");
+    auto named = Player("Big" + word);  // Nicknames are not held to the list.
+    ann.FoundClan("Moths");
+    named.JoinClanOf(ann);
+    for (const char* operation : {"addnormalchat", "addclanchat"}) {
+        for (const std::string& line : {"World[Ann] so" + word + "ish", word + "[Ann] hi", "World[Big" + word + "] hi",
+                                        "World[Ann]" + word, word}) {
+            EXPECT_EQ(ann.Try(operation, {{"Channel", "0"}, {"Message", line}}), "0") << operation << ' ' << line;
+        }
+        ann.Do(operation, {{"Channel", "0"}, {"Message", "World[Ann] hi"}});
+        named.Do(operation, {{"Channel", "0"}, {"Message", "World[Big" + word + "] hello"}});
+    }
+    const Fields fetch{{"Channel", "0"}, {"LastMessageTime", "0"}};
+    EXPECT_THAT(bob.Do("getnormalchat", fetch).Column(2), ElementsAre("World[Big" + word + "] hello", "World[Ann] hi"));
+    EXPECT_THAT(ann.Do("getclanchat", fetch).Column(2), ElementsAre("World[Big" + word + "] hello", "World[Ann] hi"));
+
+    ann.Do("reportmypos", PositionWith({{"LastChatMessage", "so" + word}}));
+    named.Do("reportmypos", PositionWith({{"LastChatMessage", "hello"}}));
+    EXPECT_THAT(bob.Do("reportmypos", PositionWith()).Column(5), UnorderedElementsAre("", "", "hello"));
+}
+
 TEST_F(Lobby, AFriendCodeWorksOnceAndItsMailIsClaimedOnceByItsOwner) {
     auto ann = Player("Ann");
     auto bob = Player("Bob");

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Format.h"
+#include "engine/base/Resources.h"
 #include "engine/base/Strings.h"
 #include "platform/Cipher.h"
 
@@ -137,6 +138,11 @@ std::string SnapshotWith(const std::map<size_t, std::string>& changes) {
     std::string text;
     for (const std::string& value : values) text += value + ',';
     return text;
+}
+
+std::string AForbiddenWord() {
+    const std::string words = ReadFile(ResourceFolder() / "forbidden-words.txt").value();
+    return std::string(SplitWords(words).back());
 }
 
 void ServerTest::Restart() {

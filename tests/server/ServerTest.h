@@ -77,6 +77,9 @@ Fields WinOver(int slot, Fields changes = {});
 // A fight snapshot with the given values changed, by position.
 std::string SnapshotWith(const std::map<size_t, std::string>& changes = {});
 
+// One of the words that players may not show each other.
+std::string AForbiddenWord();
+
 // A server on a loopback port, with a fresh database and a clock that the test moves.
 class ServerTest : public testing::Test {
 protected:

@@ -18,15 +18,26 @@ int64_t ClanRoom(const Call& call) {
     return -call.player.clan;
 }
 
+// A client writes a line as "caption[nickname] text" and refuses to send a forbidden word in the text it was given.
+// The nickname itself is never held to the list, so the sender's own is left out of the test.
+bool MayPublish(const Call& call, std::string_view line) {
+    const std::string sender = '[' + call.player.nickname + "] ";
+    const size_t at = line.find(sender);
+    if (at == std::string_view::npos) return !call.tables.HasForbiddenWord(line);
+    return !call.tables.HasForbiddenWord(line.substr(0, at)) &&
+           !call.tables.HasForbiddenWord(line.substr(at + sender.size()));
+}
+
 Reply AddLine(Call& call, int64_t room) {
+    const std::string& line = call.request.Message("Message", LongestLine);
+    Require(MayPublish(call, line));
     // Clients fetch what is newer than the newest line they have seen. A line that shared its second with an earlier
     // one could be missed, so it takes the room's next free second.
     const int64_t time = Required(call.db.Number(R"(
         INSERT INTO chat_rooms VALUES (?, ?)
         ON CONFLICT DO UPDATE SET last_time = max(excluded.last_time, last_time + 1) RETURNING last_time)",
                                                  room, call.now));
-    call.db.Run("INSERT INTO chat_lines VALUES (?, ?, ?, ?)", room, time, call.player.id,
-                call.request.Message("Message", LongestLine));
+    call.db.Run("INSERT INTO chat_lines VALUES (?, ?, ?, ?)", room, time, call.player.id, line);
     call.db.Run("DELETE FROM chat_lines WHERE room = ? AND time < ?", room, call.now - KeptSeconds);
     return Reply().Add({call.player.id});
 }

@@ -23,9 +23,11 @@ constexpr int AlreadyDonated = 5;
 // The price is the client's to take: the jewels in the last save may be minutes old.
 Reply CreateClan(Call& call) {
     Require(call.player.clan == NoClan);
+    const std::string name = call.request.Name("ClanName");
+    Require(!call.tables.HasForbiddenWord(name));
     const int64_t clan = Required(call.db.Number(
         "INSERT INTO clans (name, master, token, created) VALUES (?, ?, ?, ?) ON CONFLICT DO NOTHING RETURNING id",
-        call.request.Name("ClanName"), call.player.id, RandomToken(), DayText(call.now)));
+        name, call.player.id, RandomToken(), DayText(call.now)));
     JoinClan(call, call.player.id, clan);
     return Reply().Add({clan});
 }
@@ -59,6 +61,7 @@ Reply ListClans(Call& call, std::string_view namePart) {
 Reply ChangeNotice(Call& call) {
     RequireMaster(call);
     const std::string& notice = call.request.Message("Message", LongestNotice);
+    Require(!call.tables.HasForbiddenWord(notice));
     call.db.Run("UPDATE clans SET notice = ? WHERE id = ?", notice, call.player.clan);
     return Reply().Add({notice});
 }

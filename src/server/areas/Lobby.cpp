@@ -33,7 +33,9 @@ Reply ReportPosition(Call& call) {
     report.isGhost = request.Integer("isGhost", 0, 1) == 1;
     report.head = JoinFields({player.friendCode, player.nickname, report.position.x, report.position.y,
                               request.Integer("SkinIndex", 0, LastTableRow)});
-    report.bubble = JoinFields({Shortened(request.Text("LastChatMessage"), LongestBubble)});
+    // The bubble is the sender's last world line, which no client sends with a forbidden word.
+    const std::string bubble = Shortened(request.Text("LastChatMessage"), LongestBubble);
+    report.bubble = call.tables.HasForbiddenWord(bubble) ? "" : JoinFields({bubble});
     report.tail = JoinFields({stats, request.Real("CurHP", -MostHealth, MostHealth), report.area, player.clan,
                               player.clanName, request.Integer("AngelIndex", -1, LastTableRow),
                               Shortened(request.Text("AngelName"), LongestAngelName)});
