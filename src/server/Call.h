@@ -24,6 +24,8 @@ struct Player {
     int64_t clan = NoClan;
     std::string clanName;
     bool isMaster = false;
+    // Set by the operators. Such a player's client reports no ladder win and no time-attack run.
+    bool isFlagged = false;
 };
 
 // All that an operation works with. It runs inside one transaction.

@@ -16,12 +16,13 @@ std::string HashOfKey(const Call& call, std::string_view loginKey) {
 
 void Admit(Call& call, int64_t player, std::string_view loginKey) {
     const auto row = call.db.First(R"(
-        SELECT banned_until, friend_code, nickname, clan, clan_name, is_master
+        SELECT banned_until, friend_code, nickname, clan, clan_name, is_master, account_flag
         FROM player_summaries WHERE id = ? AND login_key_hash = ?)",
                                    player, HashOfKey(call, loginKey));
     if (!row) throw Dismissal{"keyerror"};
     if (row->Number(0) > call.now) throw Dismissal{"banuser", " " + DateText(row->Number(0))};
-    call.player = {player, row->Number(1), (*row)[2], row->Number(3), (*row)[4], row->Number(5) != 0};
+    call.player = {player,    row->Number(1),      (*row)[2],          row->Number(3),
+                   (*row)[4], row->Number(5) != 0, row->Number(6) != 0};
 }
 
 }  // namespace

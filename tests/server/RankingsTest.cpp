@@ -96,6 +96,21 @@ TEST_F(Rankings, DungeonsKeepTheDaysBestAndPayAtMidnight) {
     EXPECT_THAT(bob.TakeMail(), ElementsAre("TimeAttackReward 200"));
 }
 
+// The client of an account that the operators have flagged sends only the damage dungeon's runs.
+TEST_F(Rankings, AFlaggedAccountIsKeptOffTheLaddersAndTheTimeAttack) {
+    RunSql("UPDATE players SET account_flag = 1 WHERE nickname = 'Ann'");
+    EXPECT_THAT(ann.Do("saveuserdata", SaveWith()).records.at(0), ElementsAre(ann.id, "1"));
+    const std::string before = DumpDatabase();
+    for (const char* ladder : {"winpvp", "wintournament2", "wintournament3", "wintournament4"}) {
+        EXPECT_EQ(ann.Try(ladder, WinOver(1)), "0") << ladder;
+    }
+    EXPECT_EQ(ann.Try("endinfinitydungeon", {{"ClearTime", "30"}, {"League", "0"}}), "0");
+    EXPECT_EQ(DumpDatabase(), before);
+    ann.Do("endinfinitydungeon2", {{"Point", "500"}, {"League", "0"}});
+    bob.Do("winpvp", WinOver(1));
+    EXPECT_THAT(Holders(), ElementsAre("1 Bob"));
+}
+
 TEST_F(Rankings, TheStageRankingPaysThoseWhoPlayedThatDay) {
     for (const auto& [player, stage] : {std::pair(&bob, "12"), {&ann, "12"}, {&bob, "12"}, {&cid, "0"}}) {
         m_Now += 1;

@@ -50,6 +50,7 @@ void Vacate(Call& call, int teamSize, int64_t league, int64_t slot) {
 
 // A win against a lower slot only renews the winner's snapshot.
 Reply ReportWin(Call& call, int teamSize) {
+    Require(!call.player.isFlagged);
     const int64_t league = call.request.League();
     const int64_t beaten = call.request.Integer("SlotIndex", 1, House::LadderSlots);
     const std::string party = Required(PartyOfSnapshot(call.request.Text("PvPData"), teamSize));

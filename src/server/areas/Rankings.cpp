@@ -45,11 +45,12 @@ struct Dungeon {
     std::string_view word;  // In the names of the operations.
     std::string_view rewardMail;
     Score (*readScore)(const Request&);
+    bool takesFlaggedPlayers;  // Whether their clients report it.
 };
 
 constexpr Dungeon Dungeons[] = {
-    {0, "infinitydungeon", "TimeAttackReward", ReadClearTime},
-    {1, "infinitydungeon2", "InfinityReward", ReadDamage},
+    {0, "infinitydungeon", "TimeAttackReward", ReadClearTime, false},
+    {1, "infinitydungeon2", "InfinityReward", ReadDamage, true},
 };
 
 // Player, nickname and score, the best first.
@@ -79,6 +80,7 @@ Reply ListScores(Call& call, const Dungeon& dungeon) {
 
 // Only the day's best run counts, and the reply tells of that one.
 Reply ReportRun(Call& call, const Dungeon& dungeon) {
+    Require(dungeon.takesFlaggedPlayers || !call.player.isFlagged);
     const int64_t league = call.request.League();
     const Score score = dungeon.readScore(call.request);
     call.db.Run("DELETE FROM dungeon_scores WHERE dungeon = ? AND league = ? AND player = ? AND sort_key > ?",
