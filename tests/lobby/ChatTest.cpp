@@ -32,9 +32,9 @@ protected:
         sender.SetActive(false);
     }
 
-    static std::vector<std::string> Lines() {
+    static std::vector<std::string> Lines(const ChatTab& tab = *Main::m_NormalChatting_Window) {
         std::vector<std::string> lines;
-        for (ClanChatLine* row : Main::m_NormalChatting_Window->m_MainPanel->GetAllBelow<ClanChatLine>()) {
+        for (ClanChatLine* row : tab.m_MainPanel->GetAllBelow<ClanChatLine>()) {
             if (row->GetNode().IsActive())
                 lines.push_back(Inspector::FieldOf(*row, "m_MessageLabel")->Get<Label>()->PlainText());
         }
@@ -93,6 +93,24 @@ TEST_F(Chat, TheClanTabNeedsAClan) {
     EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(257));
     EXPECT_TRUE(IsShowing("NormalChatting_Window.m_MainPanel"));
     EXPECT_TRUE(Inspector::FieldOf(*Main::m_ChatWindow, "m_NormalChatToggle")->Get<Toggle>()->IsOn());
+}
+
+TEST_F(Chat, LeavingTheClanTakesItsTabAndItsLinesAway) {
+    User().m_MyClanIndex = 5;
+    Tap("ChatWindow.ClickClanChat");
+    Reply("getclanchat?1&5`2`Clan[Mira] Meet at the gate&");
+    EXPECT_THAT(Lines(*Main::m_ClanChatting_Window), ElementsAre("Clan[Mira] Meet at the gate"));
+
+    Reply("leaveclan?1&");
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::ClanLeft));
+    EXPECT_TRUE(IsShowing("NormalChatting_Window.m_MainPanel"));
+    EXPECT_FALSE(IsShowing("ClanChatting_Window.m_MainPanel"));
+
+    // A clan joined later shows its own lines only.
+    User().m_MyClanIndex = 6;
+    Tap("ChatWindow.ClickClanChat");
+    Step(1);
+    EXPECT_THAT(Lines(*Main::m_ClanChatting_Window), IsEmpty());
 }
 
 TEST_F(Chat, TheBanButtonAsksOnlyAboutAPlayersLine) {

@@ -5,6 +5,8 @@
 #include "core/Main.h"
 #include "core/tables/GameTableManager.h"
 #include "growth/CurrencyCounter.h"
+#include "lobby/chat/ChatTab.h"
+#include "lobby/chat/ChatWindow.h"
 #include "lobby/field/LobbyCharManager.h"
 #include "lobby/hub/GiftBoxManager.h"
 
@@ -122,4 +124,7 @@ void UserData::ResetClanInfo() {
     // This rebuilds the lobby character from the record, its clan included.
     Main::m_LobbyCharManager->InitMyCharData();
     m_MyClanData.ResetClanInfo();
+    // The chat of the clan left behind is no longer the player's, and that of a next clan starts afresh.
+    if (Main::m_ClanChatting_Window->m_isVisible) Main::m_ChatWindow->ClickNormalChat();
+    Main::m_ClanChatting_Window->ClearList();
 }

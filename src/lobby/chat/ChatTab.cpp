@@ -83,6 +83,7 @@ void ChatTab::UpdateWindow() {
 void ChatTab::ClearList() {
     m_ChatSlotList->ClearList();
     m_ShownLines.clear();
+    m_FirstOpen = true;
 }
 
 Routine NormalChatting_Window::REQ_addnormalchat(std::string Message) {

@@ -22,6 +22,7 @@ public:
 
     // Adds the lines of the last fetch below those that are shown.
     void UpdateWindow();
+    // Forgets the lines shown, so that the next opening fetches the last day's afresh.
     void ClearList();
 
     bool m_isVisible = false;
