@@ -108,7 +108,10 @@ TEST_F(Clans, DailyDonationsRaiseTheLevelAndWithItCapacityAndReward) {
 TEST_F(Clans, TheMasterLeavesLastAndTheClanEndsWithThem) {
     EXPECT_EQ(ann.Try("leaveclan"), "4");
     EXPECT_EQ(ann.Try("removeclanmember", {{"RemoveMemberID", ann.id}}), "0");
-    EXPECT_THAT(ann.Do("removeclanmember", {{"RemoveMemberID", bob.id}}).Column(0), ElementsAre(bob.id));
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        // The second time Bob is gone already, as one who has left on their own is.
+        EXPECT_THAT(ann.Do("removeclanmember", {{"RemoveMemberID", bob.id}}).Column(0), ElementsAre(bob.id));
+    }
     EXPECT_EQ(bob.Try("myclaninfo"), "4");
     ann.Do("leaveclan");
     EXPECT_EQ(Apply(cid), "0");

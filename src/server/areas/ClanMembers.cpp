@@ -54,11 +54,15 @@ Reply RejectAll(Call& call) {
     return Reply().Add({call.player.id});
 }
 
+// A member who has left meanwhile is gone already, and should leave the master's list all the same. One who has
+// joined another clan since is not this master's to remove.
 Reply Remove(Call& call) {
     RequireMaster(call);
     const int64_t member = call.request.Integer("RemoveMemberID");
     Require(member != call.player.id);
-    Require(call.db.Run("DELETE FROM members WHERE player = ? AND clan = ?", member, call.player.clan));
+    const auto clan = call.db.Number("SELECT clan FROM members WHERE player = ?", member);
+    Require(clan.value_or(call.player.clan) == call.player.clan);
+    call.db.Run("DELETE FROM members WHERE player = ?", member);
     return Reply().Add({member});
 }
 
