@@ -133,7 +133,7 @@ TEST_F(FieldTest, RepliesBringMoveAndRemoveTheOtherPlayers) {
     Step(6.1);
     EXPECT_FALSE(bubble.IsActive());
     EXPECT_EQ(Other().m_ModelingRoot->Lift(), 7);
-    Meet({{.x = 3000}});
+    Meet({{.x = 3000, .chat = "Bye"}});
     EXPECT_EQ(Other().Position().x, 3000) << "after a long silence there is no walk";
 
     Meet({});
@@ -142,6 +142,8 @@ TEST_F(FieldTest, RepliesBringMoveAndRemoveTheOtherPlayers) {
     ASSERT_EQ(Lobby().m_OtherCharList.size(), 1u);
     EXPECT_EQ(Other().m_LobbyCharData.m_NickName, "Noor");
     EXPECT_EQ(Other().Position().x, -40);
+    Frames(1);
+    EXPECT_FALSE(bubble.IsActive()) << "the words of one who left before they showed are not put in another's mouth";
 
     Reply("reportmypos?0&");
     EXPECT_EQ(TakeNotice(), "");

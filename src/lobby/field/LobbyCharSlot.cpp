@@ -65,6 +65,8 @@ void LobbyCharSlot::Disable() {
     Free();
     Hide();
     DismissAngel();
+    // A line that its player never got to show leaves with them, and does not pass to the next player in this slot.
+    m_LobbyCharData.m_LastChatMessage.clear();
 }
 
 void LobbyCharSlot::DismissAngel() {
