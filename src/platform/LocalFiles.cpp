@@ -45,6 +45,22 @@ bool ReplaceFile(const std::filesystem::path& path, std::string_view content, st
     return isReplaced;
 }
 
+bool CreateFile(const std::filesystem::path& path, std::string_view content, std::string& error) {
+    std::string draft = path.string() + ".XXXXXX";
+    const int file = mkostemp(draft.data(), O_CLOEXEC);
+    const bool isMade = file >= 0 && WriteAll(file, content) && fsync(file) == 0 &&
+                        (link(draft.c_str(), path.c_str()) == 0 || errno == EEXIST);
+    if (!isMade) {
+        const int reason = errno;
+        error = Format("cannot write {0}: {1}", path.string(), std::strerror(reason));
+    }
+    if (file >= 0) {
+        close(file);
+        unlink(draft.c_str());
+    }
+    return isMade;
+}
+
 std::optional<std::filesystem::path> DefaultDataDirectory(std::string& error) {
     constexpr std::string_view name = "four-lanterns";
     if (const auto dataHome = AbsolutePathIn("XDG_DATA_HOME")) return *dataHome / name;

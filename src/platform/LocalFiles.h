@@ -11,6 +11,10 @@
 // content or all of the new.
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::string_view content, std::string& error);
 
+// Makes a file that its owner alone can read, unless there is one already, which is kept. The file appears whole, and
+// of two programs making it at once, both find the first one's.
+[[nodiscard]] bool CreateFile(const std::filesystem::path& path, std::string_view content, std::string& error);
+
 // $XDG_DATA_HOME/four-lanterns, or the same under ~/.local/share.
 std::optional<std::filesystem::path> DefaultDataDirectory(std::string& error);
 

@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <array>
 #include <fstream>
+#include <latch>
 #include <set>
+#include <thread>
 
+#include "engine/base/Resources.h"
 #include "platform/Platform.h"
 #include "platform/Receipt.h"
 #include "platform/SheetPresenter.h"
@@ -70,6 +74,26 @@ TEST(StandIns, EachMachineKeepsOnePrivateIdentity) {
     EXPECT_EQ(SignedInUser(machine), identity);
     EXPECT_NE(SignedInUser(otherMachine), identity);
     EXPECT_EQ(fs::status(machine / "data/device-id").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+// As when the game is started twice in a row on a new machine: both runs must play the same account.
+TEST(StandIns, TwoRunsThatStartAtOnceShareOneIdentity) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const TemporaryFolder machine;
+        std::array<Platform, 2> runs;
+        std::latch start(runs.size());
+        const auto install = [&](Platform& platform) {
+            platform.dataDirectory = machine.Path();
+            start.arrive_and_wait();
+            std::string error;
+            EXPECT_TRUE(InstallStandIns(platform, error)) << error;
+        };
+        std::thread other(install, std::ref(runs[1]));
+        install(runs[0]);
+        other.join();
+        ASSERT_EQ(runs[0].deviceId, runs[1].deviceId);
+        EXPECT_EQ(ReadFile(machine / "device-id"), runs[0].deviceId + "\n");
+    }
 }
 
 // Players who meet on one server seldom share a name, and a device always signs in under the same one.

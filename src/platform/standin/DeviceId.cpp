@@ -9,10 +9,9 @@
 std::optional<std::string> ReadOrCreateDeviceId(const std::filesystem::path& path, std::string& error) {
     constexpr int length = 32;
     std::error_code ignored;
-    if (!std::filesystem::exists(path, ignored)) {
-        std::string deviceId = Cipher::RandomText(length);
-        if (!ReplaceFile(path, deviceId + "\n", error)) return std::nullopt;
-        return deviceId;
+    // Two runs that start at once on a new machine must not end up with an account each.
+    if (!std::filesystem::exists(path, ignored) && !CreateFile(path, Cipher::RandomText(length) + "\n", error)) {
+        return std::nullopt;
     }
     const std::string stored = ReadFile(path).value_or("");
     if (!Trim(stored).empty()) return std::string(Trim(stored));
