@@ -42,8 +42,10 @@ int64_t Row::Number(size_t column) const {
     return Parse<int64_t>(cells.at(column)).value();
 }
 
+// Taking the write lock at once lets a writer beside the server be waited for. A transaction that had read first and
+// then found the database changed by that writer could only give up.
 Database::Transaction::Transaction(Database& database) : m_Database(database) {
-    m_Database.Run("BEGIN");
+    m_Database.Run("BEGIN IMMEDIATE");
 }
 
 Database::Transaction::~Transaction() {

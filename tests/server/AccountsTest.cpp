@@ -1,3 +1,7 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <thread>
+
 #include "engine/base/Strings.h"
 #include "platform/Receipt.h"
 #include "server/ServerTest.h"
@@ -97,6 +101,22 @@ TEST_F(Accounts, ABanAnswersEverythingUntilItEnds) {
     EXPECT_EQ(ann.Ask("login", {{"GoogleID", "device of Ann"}}).operation, "banuser");
     m_Now = Midnight;
     ann.Do("getmaillist");
+}
+
+// An operator's write may be under way when a save comes. The save waits for it rather than being refused, and leaves
+// the server able to write.
+TEST_F(Accounts, ASaveWaitsForAnOperatorsWriteInProgress) {
+    auto ann = Player("Ann");
+    SQLite::Database operatorsLink(m_Folder / "game.db", SQLite::OPEN_READWRITE);
+    operatorsLink.exec("BEGIN IMMEDIATE; UPDATE players SET banned_until = 1 WHERE nickname = 'Ann'");
+    std::thread committer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        operatorsLink.exec("COMMIT");
+    });
+    const std::string result = ann.Try("saveuserdata", SaveWith({{"MyCharInfoState", "kept"}}));
+    committer.join();
+    EXPECT_EQ(result, "1");
+    EXPECT_EQ(ann.LogIn()[4], "kept");
 }
 
 TEST_F(Accounts, NicknamesAreUniqueAndHoldNoSeparators) {
