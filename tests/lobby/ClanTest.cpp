@@ -144,6 +144,20 @@ TEST_F(Clan, ADonationNeedsJewelsButTakesNoneAndShowsWithTheNextFetch) {
     EXPECT_EQ(TextOf("Clan_MyClanInfo_Window.m_ClanLevelLabel"), "Lv.2");
 }
 
+// The server gives one a day, from midnight in Korea. The tests start at noon.
+TEST_F(Clan, TheDailyRewardsMarkComesBackAtMidnight) {
+    Found();
+    EXPECT_TRUE(IsShowing("Clan_MyClanInfo_Window.m_ExistDayClanRewardObj"));
+    Do("tap Clan_MyClanInfo_Window.ClickGetClanRewardBtn\nstep 1");
+    for (const auto& [clock, isShown] : {std::pair{"clock 3600", false}, {"clock 86400", true}}) {
+        Do(clock);
+        Reopen();
+        EXPECT_EQ(IsShowing("Clan_MyClanInfo_Window.m_ExistDayClanRewardObj"), isShown) << clock;
+    }
+    Do("tap Clan_MyClanInfo_Window.ClickGetClanRewardBtn\nstep 1");
+    EXPECT_FALSE(IsShowing("Clan_MyClanInfo_Window.m_ExistDayClanRewardObj"));
+}
+
 TEST_F(Clan, ANoticeThatWouldBreakRepliesIsRefused) {
     Found();
     Tap("Clan_MyClanInfo_Window.ClickEditClanNotice");

@@ -15,6 +15,12 @@ constexpr int JewelsToDonate = 1000;
 
 constexpr std::string_view NoLongerMember = "4";
 constexpr std::string_view RewardAlreadyTaken = "4";
+constexpr double SecondsPerDay = 86400;
+
+// The server's days begin at midnight in Korea.
+int64_t ServerDayNumber() {
+    return ToInt64(std::floor((Main::m_ServerTime - CommonFuctions::GetKorTime(0)) / SecondsPerDay));
+}
 
 void ShowEither(const std::array<Node*, 2>& views, bool isFirst) {
     views[0]->SetActive(isFirst);
@@ -70,6 +76,7 @@ void Clan_MyClanInfo_Window::ShowClan(const ClanData& clan) {
     m_ClanRankLabel->SetActive(clan.m_ClanRanking > 0);
     m_ClanMemberLabel->SetText(Format("{0} / {1}", clan.m_MemberCnt, ClanCapacity(clan)));
     m_ClanNoticeLabel->SetText(clan.m_ClanNotice);
+    if (ServerDayNumber() != m_ClanRewardTakenDay) m_isExistClanReward = true;
     m_ExistDayClanRewardObj->SetActive(m_isExistClanReward);
 }
 
@@ -150,6 +157,7 @@ void Clan_MyClanInfo_Window::RES_getclanreward(std::string_view result, std::str
     // The reward itself comes by mail.
     if (Succeeded(result, {{RewardAlreadyTaken, Text::ClanRewardAlreadyTaken}}) || result == RewardAlreadyTaken) {
         m_isExistClanReward = false;
+        m_ClanRewardTakenDay = ServerDayNumber();
         UpdateWindow();
     }
 }

@@ -39,7 +39,8 @@ private:
     void ShowClan(const ClanData& clan);
     void ShowAzit(const ClanData& clan);
 
-    bool m_isExistClanReward = true;  // Until the server has said otherwise.
+    bool m_isExistClanReward = true;  // Until the server has said otherwise, on that day.
+    int64_t m_ClanRewardTakenDay = 0;
 
     EitherView m_ClanShowHideObjs{};
     Label* m_ClanCreatePriceLabel = nullptr;
