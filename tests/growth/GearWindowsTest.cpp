@@ -1,4 +1,5 @@
 #include "battle/MyStat.h"
+#include "battle/StageManager.h"
 #include "growth/gear/ChangeWeaponWindow.h"
 #include "growth/gear/InvenWindow.h"
 #include "growth/gear/SettingWindow.h"
@@ -216,6 +217,26 @@ TEST_F(GearWindowsTest, AnAngelsNameIsRefusedWhenItWouldBreakTheRecord) {
     Restart();
     Open(Main::m_AngelInvenWindow);
     EXPECT_THAT(Listed("AngelInvenSlot.m_ItemNameLabel"), ElementsAre("별 {0}", "Other"));
+}
+
+TEST_F(GearWindowsTest, TheLongestAngelNameFitsOverTheAngelInTheTownAndInAFight) {
+    Angel(99);
+    Open(Main::m_AngelInvenWindow);
+    Do("tap AngelInvenSlot.ClickBtn\ntap AngelEnchantWindow.ClickMasterPet");
+    TakeNotice();
+    Do("step 1\ntap AngelInvenSlot.ClickBtn\ntap AngelEnchantWindow.ClickChangeNickName");
+    for (const std::string name : {"가나다라마바사아자차카타", "ＷＷＷＷＷＷＷＷＷＷＷＷ"}) {
+        Do(Format("type PetNameWindow.m_MessageInputLabel {0}\ntap PetNameWindow.ClickSendMessage", name));
+        TakeNotice();
+        ASSERT_EQ(User().m_CurSelectedAngelName, name);
+    }
+    Do("tap PetNameWindow.CloseWindow\ntap AngelEnchantWindow.CloseWindow\ntap AngelInvenWindow.CloseWindow\nstep 1");
+    EXPECT_THAT(*Try("screen").problems, testing::IsEmpty());
+
+    for (StageTable& floor : Tables().m_SST) floor.Talk = {};
+    Main::m_StageManager->EnterStage(StageType::Normal);
+    StepUntil([] { return Main::m_StageManager->m_StageState == STAGESTATE::PLAYING; });
+    EXPECT_THAT(*Try("screen").problems, testing::IsEmpty());
 }
 
 TEST_F(GearWindowsTest, TheExchangeSellsEachGradeAtItsPrice) {
