@@ -117,6 +117,14 @@ TEST_F(Input, TypingEditsByCharactersWithinTheLimitAndDoesNotWalk) {
     EXPECT_TRUE(m_Scene.Input().IsKeyHeld(Key::W));
 }
 
+TEST_F(Input, CharactersThatTheTypefaceLacksAreLeftOutAndTakeNoRoom) {
+    Load(R"(<Input class="Probe" w="400" h="64" limit="6"/>)");
+    const TextInput& input = Find<TextInput>();
+    Tap(0, 0);
+    Send({{.kind = Text, .text = "Ñ😀 שלום👍🏽مرحباé가ЖΩ나"}});
+    EXPECT_EQ(input.Text(), "Ñ é가ЖΩ");
+}
+
 TEST_F(Input, AnInputMethodsDraftStandsAtTheCaretUntilItCommitsOrGivesUp) {
     Load(R"(<Input class="Probe" w="400" h="64"/>)");
     const TextInput& input = Find<TextInput>();

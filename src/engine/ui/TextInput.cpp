@@ -16,6 +16,12 @@ bool IsControl(char32_t character) {
     return character < U' ' || (character >= 0x7F && character < 0xA0);
 }
 
+// One that the typeface lacks, such as an emoji, would show as a gap here and wherever the text is shown to others.
+bool HasGlyph(char32_t character) {
+    const TextStyle plain{.hasMarkup = false};
+    return !TextBlock(EncodeUtf8(std::u32string(1, character)), plain, {EndlessLine, EndlessLine}).HasMissingGlyphs();
+}
+
 }  // namespace
 
 std::string TextInput::Text() const {
@@ -31,7 +37,8 @@ void TextInput::SetText(std::string_view text) {
 void TextInput::Insert(std::string_view text) {
     m_Composition.clear();
     for (const char32_t character : DecodeUtf8(text)) {
-        if (!IsControl(character) && std::ssize(m_Text) < m_Limit) m_Text.insert(m_Caret++, 1, character);
+        if (IsControl(character) || !HasGlyph(character) || std::ssize(m_Text) >= m_Limit) continue;
+        m_Text.insert(m_Caret++, 1, character);
     }
     Changed();
 }

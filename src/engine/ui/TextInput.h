@@ -3,8 +3,8 @@
 #include "engine/base/InputEvent.h"
 #include "engine/ui/Sprite.h"
 
-// A box that the player types into. Its text has no line breaks and is never read as markup. A child named
-// "Placeholder" shows while it is empty.
+// A box that the player types into. Its text has no line breaks and no character that the typeface lacks, and is never
+// read as markup. A child named "Placeholder" shows while it is empty.
 class TextInput : public Sprite {
 public:
     std::string Text() const;
