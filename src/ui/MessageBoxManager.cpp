@@ -42,6 +42,9 @@ void MessageBoxManager::Update() {
 
 void MessageBoxManager::ShowMessage(bool _isShow) {
     isShow = _isShow;
+    // The box stands over the text box that was typed into, which must not take keys from behind it: Enter would
+    // send the same text again and queue one more box.
+    if (isShow) Scene::Current().Input().SetFocus(nullptr);
     isShow ? ShowPanel(*m_MainPanel) : HidePanel(*m_MainPanel);
 }
 

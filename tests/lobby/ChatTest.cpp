@@ -63,6 +63,21 @@ TEST_F(Chat, RefusedTextStaysInTheInput) {
     EXPECT_THAT(Lines(), IsEmpty());
 }
 
+TEST_F(Chat, AMessageBoxTakesTheKeysAwayFromTheInputBehindIt) {
+    const auto press = [this](InputEvent event) {
+        m_Driver->RunFrame({event});
+        Step(0.5);
+    };
+    Do("type NormalChatting_Window.m_ChatInput you bitch");
+    press({.kind = InputEvent::Kind::KeyDown, .key = Key::Enter});
+    ASSERT_TRUE(IsShowing("MessageBoxManager.m_MainPanel"));
+    press({.kind = InputEvent::Kind::KeyDown, .key = Key::Enter});
+    press({.kind = InputEvent::Kind::Text, .text = "!"});
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(220));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(TextOf("NormalChatting_Window.m_ChatInput"), "you bitch");
+}
+
 TEST_F(Chat, AFetchIsAddedBackwardsAndNeverLowersTheNewestTime) {
     Say("first");
     Step(1);
