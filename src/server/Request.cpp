@@ -17,6 +17,21 @@ Number Within(std::string_view text, Number lowest, Number highest) {
     return number;
 }
 
+// Blanks at either end, the ideographic space that CJK input methods type among them.
+std::string_view TrimBlanks(std::string_view text) {
+    constexpr std::string_view IdeographicSpace = "\u3000";
+    while (true) {
+        text = Trim(text);
+        if (text.starts_with(IdeographicSpace)) {
+            text.remove_prefix(IdeographicSpace.size());
+        } else if (text.ends_with(IdeographicSpace)) {
+            text.remove_suffix(IdeographicSpace.size());
+        } else {
+            return text;
+        }
+    }
+}
+
 }  // namespace
 
 std::optional<Request> Request::FromJson(std::string_view json) {
@@ -55,7 +70,7 @@ const std::string& Request::Message(std::string_view key, size_t longest) const 
 }
 
 std::string Request::Name(std::string_view key) const {
-    const std::string name(Trim(Text(key)));
+    const std::string name(TrimBlanks(Text(key)));
     Require(!name.empty() && AsName(name) == name);
     return name;
 }
@@ -77,7 +92,7 @@ std::string AsName(std::string_view text) {
     std::string name = Shortened(text, LongestName);
     std::erase_if(
         name, [](unsigned char c) { return c < ' ' || c == RecordEnd || c == FieldSeparator || c == ',' || c == '|'; });
-    return std::string(Trim(name));
+    return std::string(TrimBlanks(name));
 }
 
 }  // namespace server

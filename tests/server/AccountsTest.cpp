@@ -123,8 +123,8 @@ TEST_F(Accounts, NicknamesAreUniqueAndHoldNoSeparators) {
     auto ann = Player("Ann");
     auto bob = Player("B&o`b,|");
     EXPECT_EQ(bob.LogIn()[0], "Bob");
-    for (const char* name :
-         {"ANN", " Ann ", "pip", "", " ", "a&b", "a`b", "a,b", "a|b", "a\nb", "1234567890123456789012345"}) {
+    for (const char* name : {"ANN", " Ann ", "\u3000Ann", "pip", "", " ", "\u3000\u3000", "a&b", "a`b", "a,b", "a|b",
+                             "a\nb", "1234567890123456789012345"}) {
         EXPECT_EQ(bob.Try("changenickname", {{"NickName", name}}), "0") << name;
     }
     EXPECT_THAT(ann.Do("changenickname", {{"NickName", "등불지기"}}).Column(1), ElementsAre("등불지기"));
