@@ -9,8 +9,12 @@ MIDDLE = SIZE / 2
 FIVE_ELEMENTS = {**ELEMENTS, "wind": "#5fd68a"}
 
 
-def in_corners(*shapes):
-    return [group(shapes, rotate=turn, about=(MIDDLE, MIDDLE)) for turn in range(0, 360, 90)]
+def in_corners(*shapes, turns=range(0, 360, 90)):
+    return [group(shapes, rotate=turn, about=(MIDDLE, MIDDLE)) for turn in turns]
+
+
+# The bottom right corner holds a tile's count, which an ornament there would crowd.
+CLEAR_OF_COUNT = (0, 90, 270)
 
 
 def tile(colour):
@@ -29,9 +33,9 @@ def rays(colour):
 def grade_ornament(grade, colour):
     """Higher grades are richer as well as differently coloured, so they can be told apart without colour."""
     bracket = path("M5 27V19Q5 5 19 5H27Q22 12 17 17Q12 22 5 27Z", lighter(colour, 0.5), line=2)
-    return [grade >= 4 and [rays(colour), in_corners(bracket)],
-            grade == 3 and in_corners(circle(12, 12, 3.5, lighter(colour, 0.7), line=1.5)),
-            grade == 5 and in_corners(sparkle(12, 12, 8, WHITE))]
+    return [grade >= 4 and [rays(colour), in_corners(bracket, turns=CLEAR_OF_COUNT)],
+            grade == 3 and in_corners(circle(12, 12, 3.5, lighter(colour, 0.7), line=1.5), turns=CLEAR_OF_COUNT),
+            grade == 5 and in_corners(sparkle(12, 12, 8, WHITE), turns=CLEAR_OF_COUNT)]
 
 
 def element_rim(colour):
