@@ -257,6 +257,42 @@ TEST_F(DisplayTest, AFrameOfNewPicturesShowsThemAllAndInTheirOrder) {
     EXPECT_THAT(At(first, {0, 340}), Is(White));
 }
 
+// A picture is read from its file when it is first rasterised, so one that has since changed on disk tells whether the
+// frames before had rasterised it. What only lies behind opaque pictures is not rasterised until it shows, whether it
+// is sharp or blurred.
+TEST_F(DisplayTest, WhatOnlyLiesBehindOpaquePicturesIsRasterisedOnceItShows) {
+    const Picture& wall = MakePicture({40, 40}, R"(<rect width="40" height="40" fill="#fff"/>)");
+    const Picture& hidden = MakeFlag();
+    const Picture& blurred = MakeFlag();
+    const Picture& peeping = MakeFlag();
+    const auto drawWall = [&](Canvas& canvas) {
+        canvas.DrawPicture(wall, {}, Rect::Around({0, 300}, {300, 300}), Fill::Stretched, {});
+    };
+    m_Display->Present(drawWall);
+    m_Display->Present([&](Canvas& canvas) {
+        canvas.DrawBlurred(
+            [&] {
+                canvas.DrawPicture(blurred, {}, Rect::Around({0, 300}, {100, 100}), Fill::Stretched, {});
+            },
+            1);
+        canvas.DrawPicture(hidden, {}, Rect::Around({0, 300}, {100, 100}), Fill::Stretched, {});
+        canvas.DrawPicture(peeping, {}, Rect::Around({130, 300}, {100, 100}), Fill::Stretched, {});
+        drawWall(canvas);
+    });
+    for (const Picture* picture : {&hidden, &blurred, &peeping}) {
+        std::ofstream(picture->file)
+            << R"(<svg width="40" height="40"><rect width="40" height="40" fill="#0f0"/></svg>)";
+    }
+    const Image image = m_Display->Capture([&](Canvas& canvas) {
+        canvas.DrawPicture(hidden, {}, Rect::Around({-200, -200}, {100, 100}), Fill::Stretched, {});
+        canvas.DrawPicture(blurred, {}, Rect::Around({0, -200}, {100, 100}), Fill::Stretched, {});
+        canvas.DrawPicture(peeping, {}, Rect::Around({200, -200}, {100, 100}), Fill::Stretched, {});
+    });
+    EXPECT_THAT(At(image, {-225, -200}), Is(Color{0, 1, 0}));
+    EXPECT_THAT(At(image, {-25, -200}), Is(Color{0, 1, 0}));
+    EXPECT_THAT(At(image, {175, -200}), Is(Red));
+}
+
 TEST_F(DisplayTest, TranslatesTheSystemsEvents) {
     using Kind = InputEvent::Kind;
     m_Display->PollEvents();

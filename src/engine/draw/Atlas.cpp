@@ -99,6 +99,10 @@ void Atlas::Want(const Picture& picture, Vec2 size, bool isGrey) {
     m_Wanted.push_back({key, &picture, isGrey});
 }
 
+void Atlas::Unwant(const Picture& picture, Vec2 size, bool isGrey) {
+    std::erase_if(m_Wanted, [&](const Wanted& one) { return one.key == KeyOf(picture, size, isGrey); });
+}
+
 bool Atlas::RasteriseWanted() {
     if (m_Wanted.empty()) return false;
     std::vector<Wanted> wanted = std::exchange(m_Wanted, {});
@@ -216,12 +220,9 @@ Atlas::Entry Atlas::Store(const Bitmap& bitmap, const Picture* picture) {
 
     // The margin keeps the filter away from the neighbours on the page.
     const Rect stored = entry.visible.Grown(1);
-    Bitmap cut = bitmap.Cut(stored);
-    if (!m_IsPremultiplied) cut.DivideByAlpha();
-    const auto [page, corner] = FindRoom(cut.width, cut.height);
+    const auto [page, corner] = FindRoom(int(stored.Width()), int(stored.Height()));
     if (!page->texture) return entry;
-    const SDL_Rect place{corner.x, corner.y, cut.width, cut.height};
-    SDL_UpdateTexture(page->texture.get(), &place, cut.pixels.data(), cut.width * sizeof(Bitmap::Pixel));
+    Write(page->texture.get(), corner, bitmap, stored);
 
     entry.page = page;
     entry.texture = page->texture.get();
@@ -234,6 +235,29 @@ Atlas::Entry Atlas::Store(const Bitmap& bitmap, const Picture* picture) {
         entry.patches = bitmap.Patches(entry.visible);
     }
     return entry;
+}
+
+void Atlas::Write(SDL_Texture* texture, SDL_Point corner, const Bitmap& bitmap, const Rect& area) const {
+    const auto write = [&](const Rect& part, const Bitmap::Pixel* pixels, int pitch) {
+        const SDL_Rect place{corner.x + int(part.left - area.left), corner.y + int(area.top - part.top),
+                             int(part.Width()), int(part.Height())};
+        SDL_UpdateTexture(texture, &place, pixels, pitch * int(sizeof(Bitmap::Pixel)));
+    };
+    const auto writeCut = [&](const Rect& part) {
+        if (part.IsEmpty()) return;
+        Bitmap cut = bitmap.Cut(part);
+        if (!m_IsPremultiplied) cut.DivideByAlpha();
+        write(part, cut.pixels.data(), cut.width);
+    };
+    const Rect inside = area.Intersection({0, 0, float(bitmap.width), float(bitmap.height)});
+    if (!m_IsPremultiplied || inside.IsEmpty()) return writeCut(area);
+    // The bitmap is not copied first: what lies inside it is written from where it is, and only the edges around it
+    // are cut.
+    write(inside, &bitmap.At(int(inside.left), bitmap.height - int(inside.top)), bitmap.width);
+    writeCut({area.left, inside.top, area.right, area.top});
+    writeCut({area.left, area.bottom, area.right, inside.bottom});
+    writeCut({area.left, inside.bottom, inside.left, inside.top});
+    writeCut({inside.right, inside.bottom, area.right, inside.top});
 }
 
 std::pair<Atlas::Page*, SDL_Point> Atlas::FindRoom(int width, int height) {

@@ -42,6 +42,8 @@ public:
     // Notes a picture that the atlas lacks, to be rasterised with the others that a frame lacks: each on threads of its
     // own, which takes a window's first frame a fraction of the time. Tells whether there were any.
     void Want(const Picture& picture, Vec2 size, bool isGrey);
+    // Takes back a wanted picture that the frame would not show after all.
+    void Unwant(const Picture& picture, Vec2 size, bool isGrey);
     bool RasteriseWanted();
 
     // Between frames: lets go of the pages that were drawn longest ago, until the rest fit the budget. Those that the
@@ -69,6 +71,9 @@ private:
     const Entry& Remember(const Key& key, const auto& make);
     // A nine-slice picture is patched piece by piece, so that an opaque middle stays opaque however far it stretches.
     Entry Store(const Bitmap& bitmap, const Picture* picture = nullptr);
+    // Writes an area of the bitmap to the texture with its top left corner at `corner`. Beyond the bitmap, its edge
+    // repeats.
+    void Write(SDL_Texture* texture, SDL_Point corner, const Bitmap& bitmap, const Rect& area) const;
     std::pair<Page*, SDL_Point> FindRoom(int width, int height);
     Page& AddPage(int width, int height);
 

@@ -44,12 +44,13 @@ void Painter::Paint(const Display::Drawing& draw, const Rect& area, SDL_Texture*
     m_Atlas.Trim(static_cast<size_t>(BudgetInFrames * pixels * sizeof(Bitmap::Pixel)));
 
     // A frame that shows pictures for the first time is recorded twice: once to find them, and once they are at hand.
+    // What would only lie behind opaque quads is neither rasterised nor drawn.
     const auto record = [&](std::optional<uint64_t> kept) {
-        Recorder finder(m_Atlas, m_Recording, area, frame.Size(), true, kept);
-        draw(finder);
-        if (m_Atlas.RasteriseWanted()) {
-            Recorder recorder(m_Atlas, m_Recording, area, frame.Size(), false, kept);
+        for (int pass = 0; pass < 2; ++pass) {
+            Recorder recorder(m_Atlas, m_Recording, area, frame.Size(), kept);
             draw(recorder);
+            recorder.UnwantHidden(BlurReach * frame.Width());
+            if (!m_Atlas.RasteriseWanted()) break;
         }
     };
     // A frame that is captured shows what is, without lag.

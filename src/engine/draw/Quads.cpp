@@ -6,6 +6,8 @@ namespace {
 constexpr float SmallestSaving = 2000;
 // How many quads a quad may be moved past, which bounds the time that gathering takes.
 constexpr int FurthestMove = 96;
+// How finely an area may be cut up by the quads in front of it before it is taken to show.
+constexpr size_t MostUncoveredPieces = 64;
 
 SDL_BlendMode PremultipliedOver() {
     static const SDL_BlendMode mode =
@@ -83,6 +85,32 @@ void RemoveHidden(std::vector<Quad>& quads) {
         if (shown.size() > countBefore && quad->blend == Blend::Replace) covers.push_back(quad->area);
     }
     quads.assign(shown.rbegin(), shown.rend());
+}
+
+bool IsHidden(const Rect& area, std::span<const Quad> inFront) {
+    std::vector<Rect> uncovered{area};
+    for (const Quad& quad : inFront) {
+        if (quad.blend != Blend::Replace) continue;
+        std::vector<Rect> rest;
+        for (const Rect& piece : uncovered) {
+            const Rect hidden = quad.area.Intersection(piece);
+            if (hidden.IsEmpty()) {
+                rest.push_back(piece);
+                continue;
+            }
+            for (const Rect& part : {Rect{piece.left, hidden.top, piece.right, piece.top},
+                                     Rect{piece.left, piece.bottom, piece.right, hidden.bottom},
+                                     Rect{piece.left, hidden.bottom, hidden.left, hidden.top},
+                                     Rect{hidden.right, hidden.bottom, piece.right, hidden.top}}) {
+                if (!part.IsEmpty()) rest.push_back(part);
+            }
+        }
+        if (rest.empty()) return true;
+        // Left in so many pieces, it is taken to show.
+        if (rest.size() > MostUncoveredPieces) return false;
+        uncovered = std::move(rest);
+    }
+    return false;
 }
 
 void GatherAlike(std::vector<Quad>& quads) {

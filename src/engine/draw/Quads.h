@@ -29,6 +29,9 @@ bool BlendsPremultiplied(SDL_Renderer* renderer);
 // Takes out of the quads, which run from back to front, what opaque ones in front of them cover.
 void RemoveHidden(std::vector<Quad>& quads);
 
+// Whether the opaque ones among quads in front of an area cover all of it.
+bool IsHidden(const Rect& area, std::span<const Quad> inFront);
+
 // Moves quads forward to an earlier one of the same texture and blend, past those that they do not overlap, so that
 // the frame needs fewer batches. What overlaps keeps its order, so the frame looks the same.
 void GatherAlike(std::vector<Quad>& quads);

@@ -77,8 +77,7 @@ struct Cuts {
 
 }  // namespace
 
-Recorder::Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize, bool defers,
-                   std::optional<uint64_t> kept)
+Recorder::Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize, std::optional<uint64_t> kept)
     : m_Atlas(atlas),
       m_Recording(recording),
       m_Quads(&recording.sharp),
@@ -86,7 +85,6 @@ Recorder::Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 fr
       m_Clip(m_Frame),
       m_PixelsPerUnit(std::max(frameSize.x / area.Width(), frameSize.y / area.Height())),
       m_ToFrame(Mapping(area, m_Frame)),
-      m_Defers(defers),
       m_Kept(kept) {
     recording.blurred.clear();
     recording.veils.clear();
@@ -103,7 +101,12 @@ void Recorder::DrawPicture(const Picture& picture, const Affine& transform, cons
     const float magnification = snaps ? 1 : MagnificationFor(picture, size, transform, paint.grey);
     const Vec2 pixels = PixelsOf(size, magnification);
     const Vec2 bounded{std::min(pixels.x, LargestBitmapSide), std::min(pixels.y, LargestBitmapSide)};
-    if (m_Defers && !m_Atlas.Has(picture, bounded, paint.grey)) return m_Atlas.Want(picture, bounded, paint.grey);
+    if (!m_Atlas.Has(picture, bounded, paint.grey)) {
+        // A pixel more all round, for the snapping to whole pixels.
+        const Rect area = (m_ToFrame * transform).Apply(box).Grown(1).Intersection(m_Clip);
+        m_Spots.push_back({&picture, bounded, paint.grey, m_Quads, m_Quads->size(), area});
+        return m_Atlas.Want(picture, bounded, paint.grey);
+    }
     const Atlas::Entry& entry = m_Atlas.Get(picture, bounded, paint.grey);
     const Placement placement = Place(transform, box, magnification, snaps);
     switch (fill) {
@@ -155,6 +158,26 @@ void Recorder::DrawBlurred(const std::function<void()>& draw, uint64_t contents)
     m_Quads = &m_Recording.blurred;
     draw();
     m_Quads = &m_Recording.sharp;
+}
+
+void Recorder::UnwantHidden(float blurReach) {
+    const auto isHidden = [&](const Spot& spot) {
+        if (IsHidden(spot.area, std::span(*spot.quads).subspan(spot.index))) return true;
+        // All that is sharp lies in front of what is blurred, and the blur spreads it a little.
+        return spot.quads == &m_Recording.blurred &&
+               IsHidden(spot.area.Grown(blurReach).Intersection(m_Frame), m_Recording.sharp);
+    };
+    std::vector<const Spot*> shown;
+    for (const Spot& spot : m_Spots) {
+        if (!isHidden(spot)) shown.push_back(&spot);
+    }
+    for (const Spot& spot : m_Spots) {
+        const auto isSame = [&](const Spot* other) {
+            return other->picture == spot.picture && other->size == spot.size && other->isGrey == spot.isGrey;
+        };
+        if (std::ranges::none_of(shown, isSame)) m_Atlas.Unwant(*spot.picture, spot.size, spot.isGrey);
+    }
+    m_Spots.clear();
 }
 
 bool Recorder::Shows(const Affine& transform, const Rect& box, Color color) const {

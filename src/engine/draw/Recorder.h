@@ -18,13 +18,12 @@ struct Recording {
     bool keepsBlur = false;
 };
 
-// The canvas that turns a frame's drawing into quads, rasterising what the atlas lacks.
+// The canvas that turns a frame's drawing into quads, and tells the atlas which pictures it lacks.
 class Recorder : public Canvas {
 public:
-    // `area` of the plane fills a frame of `frameSize` pixels. A recorder that `defers` leaves out the pictures that
-    // the atlas lacks, and only tells the atlas that they are wanted. Blurred contents that are `kept` are not drawn.
-    Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize, bool defers = false,
-             std::optional<uint64_t> kept = {});
+    // `area` of the plane fills a frame of `frameSize` pixels. The recorder leaves out the pictures that the atlas
+    // lacks, and only tells the atlas that they are wanted. Blurred contents that are `kept` are not drawn.
+    Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize, std::optional<uint64_t> kept = {});
 
     void DrawPicture(const Picture& picture, const Affine& transform, const Rect& box, Fill fill,
                      const Paint& paint) override;
@@ -35,7 +34,21 @@ public:
     void SetClip(const Rect& screenRect) override;
     void DrawBlurred(const std::function<void()>& draw, uint64_t contents) override;
 
+    // Once the frame is drawn: takes back the wanted pictures that would only lie behind opaque quads, which are then
+    // not rasterised until they would show. A blur spreads what it blurs by `blurReach` pixels.
+    void UnwantHidden(float blurReach);
+
 private:
+    // Where a wanted picture would be drawn: an area of the frame, and where its quads would be among the others.
+    struct Spot {
+        const Picture* picture;
+        Vec2 size;
+        bool isGrey;
+        const std::vector<Quad>* quads;
+        size_t index;
+        Rect area;
+    };
+
     // A box as a bitmap of it would lie in the frame.
     struct Placement {
         Affine toFrame;  // From that bitmap's pixels.
@@ -74,6 +87,6 @@ private:
     Rect m_Clip;
     float m_PixelsPerUnit;
     Affine m_ToFrame;
-    bool m_Defers;
+    std::vector<Spot> m_Spots;
     std::optional<uint64_t> m_Kept;
 };
