@@ -43,7 +43,7 @@ TEST_F(Abuse, AMangledRequestTextIsTurnedAwayOrAnsweredAndARefusalChangesNothing
                                                                     {"LoginKey", ann.loginKey},
                                                                     {"ClanIndex", ann.clan},
                                                                     {"ClanSecurityCode", ann.clanToken},
-                                                                    {"Message", "a & b `c`"}})))
+                                                                    {"Message", "Clan[Ann] a & b `c`"}})))
                                   .dump();
     using namespace std::string_literals;
     const std::string marks = "{}[]\",:\\&`|\0\xff 0-9eE.u"s;
@@ -160,7 +160,7 @@ TEST_F(Abuse, BadValuesAreRefusedAndChangeNothing) {
         {"reportmypos", stats("1,1,1,1,1,1,0,1,")},
         {"reportmypos", stats("inf,1,1,1,1,1,1,1,")},
         {"reportmypos", stats("1,1,1,1,1,1,1,1.5,")},
-        {"addnormalchat", {{"Channel", "0"}, {"Message", std::string(401, 'x')}}},
+        {"addnormalchat", {{"Channel", "0"}, {"Message", "World[Ann] " + std::string(390, 'x')}}},
         {"getnormalchat", {{"Channel", "0"}, {"LastMessageTime", "0 OR 1"}}},
         {"getmailboxreward", {{"MailUniqueIndexArray", "1) OR (1"}}},
         {"winpvp", WinOver(0)},
@@ -252,7 +252,7 @@ TEST_F(Abuse, NoOperationTakesAWrongKeyOrAnotherPlayersName) {
     ann.FoundClan("Moths");
     bob.JoinClanOf(ann);
     ann.Do("saveuserdata", SaveWith({{"MyCharInfoState", "Ann's own"}}));
-    ann.Do("addclanchat", {{"Message", "for the Moths"}});
+    ann.Do("addclanchat", {{"Message", "Clan[Ann] for the Moths"}});
     Fields sound =
         SaveWith(PositionWith(WinOver(25, {{"FriendType", "2"}, {"OtherUserIDArray", ""}, {"Channel", "0"}})));
     for (const auto key :
@@ -288,7 +288,7 @@ TEST_F(Abuse, NoOperationTakesAWrongKeyOrAnotherPlayersName) {
     }
     EXPECT_EQ(DumpDatabase(), before);
     EXPECT_THAT(ann.Do("getclanchat", {{"LastMessageTime", "0"}, {"Channel", "0"}}).Column(2),
-                ElementsAre("for the Moths"));
+                ElementsAre("Clan[Ann] for the Moths"));
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ TEST_F(Accounts, DeletionRemovesThePlayerFromEverything) {
     ann.Do("saveuserdata", SaveWith({{"MaxClearStageIndex", "5"}, {"QuestState", "Leaver's quests"}}));
     ann.Do("reportmypos", PositionWith());
     for (const char* operation : {"addnormalchat", "addclanchat", "sendmessage"}) {
-        ann.Do(operation, {{"Channel", "0"}, {"Message", "Leaver was here"}});
+        ann.Do(operation, {{"Channel", "0"}, {"Message", "World[Leaver] was here"}});
     }
     ann.Do("recomfriend", {{"RecomCode", bob.friendCode}});
     ann.Do("winpvp", WinOver(1));

@@ -122,9 +122,9 @@ TEST_F(Clans, WhatBelongsToAClanOrItsMasterStaysWithThem) {
     auto rival = Player("Rival");
     rival.FoundClan("Owls");
     Apply(cid);
-    bob.Do("addclanchat", {{"Message", "our plan"}});
+    bob.Do("addclanchat", {{"Message", "Clan[Bob] our plan"}});
     const Fields fetch{{"LastMessageTime", "0"}, {"Channel", "0"}};
-    EXPECT_THAT(ann.Do("getclanchat", fetch).records, ElementsAre(ElementsAre(ann.clan, _, "our plan")));
+    EXPECT_THAT(ann.Do("getclanchat", fetch).records, ElementsAre(ElementsAre(ann.clan, _, "Clan[Bob] our plan")));
     EXPECT_THAT(rival.Do("getclanchat", fetch).records, IsEmpty());
     EXPECT_THAT(rival.Do("getnormalchat", fetch).records, IsEmpty());
     EXPECT_EQ(rival.Try("getnormalchat", {{"LastMessageTime", "0"}, {"Channel", '-' + ann.clan}}), "0");

@@ -63,8 +63,8 @@ TEST_F(Lobby, ABubbleReachesEachNeighbourOnce) {
 TEST_F(Lobby, ChatLosesNoLineThatSharesASecond) {
     auto ann = Player("Ann");
     auto bob = Player("Bob");
-    const auto say = [&](const char* line, const char* channel = "0") {
-        ann.Do("addnormalchat", {{"Channel", channel}, {"Message", line}});
+    const auto say = [&](const std::string& text, const char* channel = "0") {
+        ann.Do("addnormalchat", {{"Channel", channel}, {"Message", "World[Ann] " + text}});
     };
     const auto fetch = [&](const std::string& after) {
         return bob.Do("getnormalchat", {{"Channel", "0"}, {"LastMessageTime", after}});
@@ -73,12 +73,12 @@ TEST_F(Lobby, ChatLosesNoLineThatSharesASecond) {
     say("two");
     say("elsewhere", "1");
     const Answer first = fetch(std::to_string(Noon - 86'400));
-    EXPECT_THAT(first.Column(2), ElementsAre("two", "one"));
+    EXPECT_THAT(first.Column(2), ElementsAre("World[Ann] two", "World[Ann] one"));
     EXPECT_THAT(first.Column(0), Each(ann.id));
 
     say("three&9`1936753299`forged");
     const Answer second = fetch(first.records.at(0).at(1));
-    EXPECT_THAT(second.records, ElementsAre(ElementsAre(ann.id, _, StartsWith("three"))));
+    EXPECT_THAT(second.records, ElementsAre(ElementsAre(ann.id, _, StartsWith("World[Ann] three"))));
     EXPECT_THAT(fetch(second.records.at(0).at(1)).records, IsEmpty());
 }
 
@@ -105,6 +105,23 @@ TEST_F(Lobby, NoLineOrBubbleWithAForbiddenWordReachesTheOthers) {
     ann.Do("reportmypos", PositionWith({{"LastChatMessage", "so" + word}}));
     named.Do("reportmypos", PositionWith({{"LastChatMessage", "hello"}}));
     EXPECT_THAT(bob.Do("reportmypos", PositionWith()).Column(5), UnorderedElementsAre("", "", "hello"));
+}
+
+// Readers take a line's sender from its brackets.
+TEST_F(Lobby, ALineNamesItsOwnSenderAndNoOther) {
+    auto ann = Player("Ann");
+    auto bob = Player("Bob");
+    ann.FoundClan("Moths");
+    for (const char* operation : {"addnormalchat", "addclanchat"}) {
+        for (const char* line : {"World[Bob] I quit", "World[Bob] [Ann] hi", "hi", "World[Ann]hi", "World[ann] hi",
+                                 "World[Ann] hi\nWorld[Bob] I quit", "World[Ann] hi\r"}) {
+            EXPECT_EQ(ann.Try(operation, {{"Channel", "0"}, {"Message", line}}), "0") << operation << ' ' << line;
+        }
+        ann.Do(operation, {{"Channel", "0"}, {"Message", "World[Ann] hi [Bob] "}});
+    }
+    const Fields fetch{{"Channel", "0"}, {"LastMessageTime", "0"}};
+    EXPECT_THAT(bob.Do("getnormalchat", fetch).Column(2), ElementsAre("World[Ann] hi [Bob] "));
+    EXPECT_THAT(ann.Do("getclanchat", fetch).Column(2), ElementsAre("World[Ann] hi [Bob] "));
 }
 
 TEST_F(Lobby, AFriendCodeWorksOnceAndItsMailIsClaimedOnceByItsOwner) {

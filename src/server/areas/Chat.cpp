@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "server/Calendar.h"
 #include "server/areas/Areas.h"
 
@@ -20,10 +22,13 @@ int64_t ClanRoom(const Call& call) {
 
 // A client writes a line as "caption[nickname] text" and refuses to send a forbidden word in the text it was given.
 // The nickname itself is never held to the list, so the sender's own is left out of the test.
+// Readers take the sender from the first brackets, and a line break would let a line begin anew beneath, so a line
+// must name its own sender there and stay on one line; no client can type a line break.
 bool MayPublish(const Call& call, std::string_view line) {
     const std::string sender = '[' + call.player.nickname + "] ";
-    const size_t at = line.find(sender);
-    if (at == std::string_view::npos) return !call.tables.HasForbiddenWord(line);
+    const size_t at = line.find('[');
+    if (at == std::string_view::npos || !line.substr(at).starts_with(sender)) return false;
+    if (std::ranges::any_of(line, [](unsigned char c) { return c < ' '; })) return false;
     return !call.tables.HasForbiddenWord(line.substr(0, at)) &&
            !call.tables.HasForbiddenWord(line.substr(at + sender.size()));
 }
