@@ -113,6 +113,8 @@ TEST_F(Clans, TheMasterLeavesLastAndTheClanEndsWithThem) {
         EXPECT_THAT(ann.Do("removeclanmember", {{"RemoveMemberID", bob.id}}).Column(0), ElementsAre(bob.id));
     }
     EXPECT_EQ(bob.Try("myclaninfo"), "4");
+    // A client that has not heard of it yet may still ask to leave, and is let go.
+    EXPECT_THAT(bob.Do("leaveclan").Column(0), ElementsAre(bob.id));
     ann.Do("leaveclan");
     EXPECT_EQ(Apply(cid), "0");
     cid.FoundClan("Moths");
@@ -142,10 +144,12 @@ TEST_F(Clans, WhatBelongsToAClanOrItsMasterStaysWithThem) {
                   {"OtherUserIDArray", ""},
                   {"LastMessageTime", "0"},
                   {"AttackAzitIndex", "0"}};
-    for (const char* operation :
-         {"getclanchat", "addclanchat", "otheruserinfo", "clangibu", "getclanreward", "leaveclan"}) {
+    for (const char* operation : {"getclanchat", "addclanchat", "otheruserinfo", "clangibu", "getclanreward"}) {
         for (auto* outsider : {&cid, &rival}) EXPECT_NE(outsider->Try(operation, stolen), "1") << operation;
     }
+    // One without a clan is let go of it, which changes nothing.
+    EXPECT_EQ(rival.Try("leaveclan", stolen), "0");
+    EXPECT_EQ(cid.Try("leaveclan", stolen), "1");
     Fields wrongToken = stolen;
     wrongToken["ClanSecurityCode"] = rival.clanToken;
     for (const char* operation : {"changeclannotice", "addclanmember", "removewantclanmember",

@@ -115,7 +115,8 @@ TEST_P(Hideouts, AreDefendedLostAndGivenUp) {
     EXPECT_THAT(Owners(), ElementsAre("Ann", "", "", ""));
     EXPECT_THAT(ann.TakeMail(), IsEmpty());
 
-    // Nor may an owner hold the gates against nobody, to be paid for it.
+    // Nor may an owner hold the gates against nobody, to be paid for it, or register against itself to that end.
+    EXPECT_EQ(Register(ann, 0), "3");
     m_Now = Battle().enterTime;
     EXPECT_EQ(Enter(ann, 0), "10");
     m_Now = Battle().endTime;

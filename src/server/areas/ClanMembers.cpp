@@ -66,7 +66,10 @@ Reply Remove(Call& call) {
     return Reply().Add({member});
 }
 
+// One whom the master has removed meanwhile, or who has left on another device, is out already, and should see the
+// clan go all the same.
 Reply Leave(Call& call) {
+    if (call.player.clan == NoClan) return Reply().Add({call.player.id});
     RequireMember(call);
     const bool isAlone = call.db.Number("SELECT count(*) FROM members WHERE clan = ?", call.player.clan) == 1;
     Require(!call.player.isMaster || isAlone, MasterMustStay);

@@ -82,6 +82,8 @@ public:
         if (IsForClans()) RequireMaster(m_Call);
         Require(!AreGatesOpen(), RegistrationClosed);
         Require(OwnRegistration().battle != m_Battle.id, AlreadyRegistered);
+        // Its owner is in a hideout's battle already. Against itself it would be paid for holding it alone.
+        Require(OwnersOf(hideout).present != m_Contender, AlreadyRegistered);
         Enrol(hideout);
         return Reply().Add({hideout});
     }
