@@ -5,6 +5,8 @@
 #include "battle/results/RivivalWindow.h"
 #include "battle/results/SpecialBossGameOverWindow.h"
 #include "growth/gear/GearStat.h"
+#include "lobby/field/LobbyCharManager.h"
+#include "lobby/field/LobbyCharSlot.h"
 #include "lobby/hub/LobbyWindow.h"
 #include "modes/ranked/LadderWinWindow.h"
 #include "modes/ranked/RankingRewardWindow.h"
@@ -343,6 +345,8 @@ TEST_F(StageFlow, RebirthTradesTheClimbForBoxesAndAHigherCap) {
     const auto expOf = [](int level) { return Tables().Find_LVT_Table(level)->m_iMinExp; };
     User().m_CurExp = {expOf(120), expOf(200), expOf(124), expOf(119)};
     User().m_AddMaxLevel = {0, 80, 5, 0};
+    for (MyStat* stat : Main::m_MyStat) stat->ResetStat();
+    Main::m_LobbyCharManager->InitMyCharData();
     User().SetPoint(777);
     User().AddItem(Item::RebirthToken, 1);
     User().m_SelectedLanguageIndex = Language::Korean;
@@ -355,6 +359,12 @@ TEST_F(StageFlow, RebirthTradesTheClimbForBoxesAndAHigherCap) {
     EXPECT_EQ(Held(Item::RebirthToken), 0);
     EXPECT_EQ(User().m_AddMaxLevel, (std::array{1, 80, 5, 0}));
     EXPECT_EQ(User().m_CurExp, (std::array<int64_t, PartySize>{}));
+    for (const MyStat* stat : Main::m_MyStat) {
+        EXPECT_EQ(stat->m_iLevel, 1);
+        EXPECT_EQ(stat->m_CurAttackStr, Tables().Find_LVT_Table(1)->m_iMyATK);
+    }
+    EXPECT_EQ(Main::m_LobbyCharManager->m_MyLobbyChar->m_LobbyCharData.m_LobbyStatData.m_iLevel, 1)
+        << "the town and the other players see the new level too";
     EXPECT_EQ(User().m_Point, 0);
     EXPECT_EQ(User().m_CurStageIndex, 0);
     EXPECT_EQ(User().m_CurSubStageIndex, 0) << "the first floor has three waves";
