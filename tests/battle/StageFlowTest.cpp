@@ -76,6 +76,24 @@ TEST_F(StageFlow, TheTopFloorRepeatsAndAFloorOutsideTheTableStillPlays) {
     }
 }
 
+TEST_F(StageFlow, LeavingTheMomentABossFallsStillCountsIt) {
+    Enter(StageType::Normal_Boss);
+    KillEnemy();
+    Do("key back");
+    RunUntil(NONE);
+    EXPECT_EQ(User().m_CurStageIndex, 1) << "the paid boss is not met again";
+    EXPECT_EQ(Achieved(Achievement::HighestFloor), 1);
+
+    User().m_CurBossStageIndex = 2;
+    Enter(StageType::SpecialBoss);
+    KillEnemy();
+    Do("key back");
+    RunUntil(NONE);
+    EXPECT_EQ(User().m_MaxClearBossStageIndex, 2);
+    Step(2);
+    EXPECT_FALSE(Main::m_BossStageRewardWindow->m_isVisible);
+}
+
 TEST_F(StageFlow, AfterADefeatTheBossMustBeCalledByHandUntilOneFalls) {
     EnterLastWave();
     KillHero();
