@@ -344,6 +344,26 @@ TEST_F(StageFlow, AFloorsBossPaysThreeBoxesInEnglishAndDrawsALineThatFitsTheWoun
     EXPECT_EQ(TextOf("CharTalkWindow.m_TalkText"), ErrorList::Message(177));
 }
 
+TEST_F(StageFlow, TheRebirthOfferFollowsAFloorBeatenBehindIt) {
+    User().m_CurStageIndex = User().m_MaxClearStageIndex = 30;
+    User().m_SelectedLanguageIndex = Language::Korean;
+    User().AddItem(Item::RebirthToken, 1);
+    Enter(StageType::Normal);
+    Tap("StageWindow.ClickRivivalBtn");
+    Main::m_StageWindow->ClickBossSpawnBtn();  // as it is called by itself
+    KillEnemy();
+    RunUntil(KILLBOSS);
+
+    const StageTable& floor = *Tables().Find_SST_Table(31);
+    const int box = Item::FloorBox(floor.m_DropBoxGrade);
+    const int count = floor.m_Index * 10;
+    EXPECT_EQ(TextOf("RivivalWindow.m_RewardBoxCntLabel"),
+              ErrorList::Message(Text::RebirthReward, floor.m_DropBoxGrade, count));
+    const int held = Held(box);
+    Tap("RivivalWindow.ClickRivival");
+    EXPECT_EQ(Held(box), held + count);
+}
+
 TEST_F(StageFlow, RebirthTradesTheClimbForBoxesAndAHigherCap) {
     User().m_CurStageIndex = 24;
     Enter(StageType::Normal);

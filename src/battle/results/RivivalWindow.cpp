@@ -46,6 +46,15 @@ void RivivalWindow::OpenWindow() {
     if (m_isVisible) return;
     if (Main::m_UserData->m_CurStageIndex < FirstRebirthFloor) return ShowNotice(Text::RebirthLocked);
     ShowWindow(*this);
+    ShowReward();
+}
+
+void RivivalWindow::Update() {
+    if (m_isVisible && m_ShownFloor != Main::m_UserData->m_CurStageIndex) ShowReward();
+}
+
+void RivivalWindow::ShowReward() {
+    m_ShownFloor = Main::m_UserData->m_CurStageIndex;
     m_RewardBoxSlot->SetData(RewardBox(), -1);
     m_RewardBoxCntLabel->SetText(
         ErrorList::Message(Text::RebirthReward, CurrentFloor().m_DropBoxGrade, RewardBoxCount()));
