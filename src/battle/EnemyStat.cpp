@@ -41,6 +41,8 @@ void EnemyStat::InitOpponent() {
     m_CurAttackStr = m_PvPData.m_PvPATK[slot];
     m_CurAttackInterval = 1 / m_PvPData.m_PvPAS[slot];
     SetMaxMP();
+    // The buffs belong to the character whose blows started them, and who is gone.
+    m_fEquip6BuffLeftTime = m_fEquip3BuffLeftTime = m_fEquip10BuffLeftTime = m_fEquip12BuffLeftTime = 0;
 }
 
 void EnemyStat::SetMaxHP(double maxHP) {

@@ -72,6 +72,10 @@ void StageManager::SetStageType(StageType type) {
 }
 
 void StageManager::SetState(STAGESTATE state) {
+    // The reward of a win is paid at once and the enemy counted a moment later; leaving in that moment must not leave
+    // it to be beaten and paid for again.
+    const bool isCountDue = m_StageState == SUCCESS && !m_ActiveOnce && m_ActiveTime <= SuccessTime;
+    if (state == LOADINGLOBBY && isCountDue) CountVictory();
     m_ActiveTime = 0;
     m_ActiveOnce = true;
     m_StageState = state;
@@ -284,20 +288,28 @@ void StageManager::BeginSuccess() {
 
 void StageManager::FinishSuccess() {
     Main::m_MonsterHPBar->SetActive(false);
+    CountVictory();
     switch (m_StageType) {
         case StageType::Normal:
-            AddIndexNormalMonster();
             return SetState(Main::m_UserData->m_CurMonsterSpawnCnt != 0 ? SPAWN_NMONSTER : SPAWN_SUB1_NMONSTER);
         case StageType::Normal_Boss:
-            AddIndexNormalBoss();
             Invoke(VictoryWindowDelay, [this] { ShowNormalStageClearWindow(); });
             return SetState(KILLBOSS);
         case StageType::SpecialBoss:
-            CountSpecialBoss();
             Invoke(VictoryWindowDelay, [this] { ShowSpecialStageRewardWindow(); });
             return SetState(KILLBOSS);
-        case StageType::RankingBoss2: AddIndexRankingBoss2(); return SetState(SPWAN_RANKINGBOSS2);
+        case StageType::RankingBoss2: return SetState(SPWAN_RANKINGBOSS2);
         // The ranked fights stay here until their result window leads back to the lobby.
+        default: return;
+    }
+}
+
+void StageManager::CountVictory() {
+    switch (m_StageType) {
+        case StageType::Normal: return AddIndexNormalMonster();
+        case StageType::Normal_Boss: return AddIndexNormalBoss();
+        case StageType::SpecialBoss: return CountSpecialBoss();
+        case StageType::RankingBoss2: return AddIndexRankingBoss2();
         default: return;
     }
 }

@@ -61,6 +61,7 @@ private:
     void Play();
     void BeginSuccess();
     void FinishSuccess();
+    void CountVictory();
     void FinishKillBoss();
     void BeginGameOver();
     void BeginLeaving();

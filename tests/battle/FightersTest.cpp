@@ -272,6 +272,34 @@ TEST_F(Fighters, AnOpponentFightsByItsSnapshot) {
     EXPECT_LT(timeToNextBlow(), 0.05) << "the swing that fell due during a cast follows at once";
 }
 
+TEST_F(Fighters, AnOpponentCharacterFightsWithoutTheBuffsOfTheOneBefore) {
+    Enemy().m_PvPData.m_PvPAS.fill(1.25f);
+    const auto buffOpponent = [] {
+        for (float* left : {&Enemy().m_fEquip3BuffLeftTime, &Enemy().m_fEquip6BuffLeftTime,
+                            &Enemy().m_fEquip10BuffLeftTime, &Enemy().m_fEquip12BuffLeftTime}) {
+            *left = 30;
+        }
+    };
+    const auto expectPlainBlow = [this](std::string_view after) {
+        const float before = Hero().m_CurHP;
+        EXPECT_NEAR(RunUntil([before] { return Hero().m_CurHP < before; }), 0.8, 0.05) << after;
+        EXPECT_NEAR(before - Hero().m_CurHP, 100, 2) << after;
+    };
+
+    FaceOpponent();
+    buffOpponent();
+    Leave();
+    FaceOpponent();
+    expectPlainBlow("a new fight");
+    Leave();
+
+    Enter(StageType::Tournament2);
+    buffOpponent();
+    KillEnemy();
+    RunUntil(PLAYING);
+    expectPlainBlow("the next character of a tournament");
+}
+
 TEST_F(Fighters, AnOpponentsSkillAndPetHitTheParty) {
     SkillTable& skill = *Tables().Find_SKT_Table(0);
     skill.m_AttackCnt = 1;

@@ -5,6 +5,8 @@
 #include "battle/results/RivivalWindow.h"
 #include "battle/results/SpecialBossGameOverWindow.h"
 #include "growth/gear/GearStat.h"
+#include "lobby/field/LobbyCharManager.h"
+#include "lobby/field/LobbyCharSlot.h"
 #include "lobby/hub/LobbyWindow.h"
 #include "modes/ranked/LadderWinWindow.h"
 #include "modes/ranked/RankingRewardWindow.h"
@@ -72,6 +74,24 @@ TEST_F(StageFlow, TheTopFloorRepeatsAndAFloorOutsideTheTableStillPlays) {
         EXPECT_EQ(User().m_MaxClearStageIndex, top);
         Leave();
     }
+}
+
+TEST_F(StageFlow, LeavingTheMomentABossFallsStillCountsIt) {
+    Enter(StageType::Normal_Boss);
+    KillEnemy();
+    Do("key back");
+    RunUntil(NONE);
+    EXPECT_EQ(User().m_CurStageIndex, 1) << "the paid boss is not met again";
+    EXPECT_EQ(Achieved(Achievement::HighestFloor), 1);
+
+    User().m_CurBossStageIndex = 2;
+    Enter(StageType::SpecialBoss);
+    KillEnemy();
+    Do("key back");
+    RunUntil(NONE);
+    EXPECT_EQ(User().m_MaxClearBossStageIndex, 2);
+    Step(2);
+    EXPECT_FALSE(Main::m_BossStageRewardWindow->m_isVisible);
 }
 
 TEST_F(StageFlow, AfterADefeatTheBossMustBeCalledByHandUntilOneFalls) {
@@ -324,6 +344,26 @@ TEST_F(StageFlow, AFloorsBossPaysThreeBoxesInEnglishAndDrawsALineThatFitsTheWoun
     EXPECT_EQ(TextOf("CharTalkWindow.m_TalkText"), ErrorList::Message(177));
 }
 
+TEST_F(StageFlow, TheRebirthOfferFollowsAFloorBeatenBehindIt) {
+    User().m_CurStageIndex = User().m_MaxClearStageIndex = 30;
+    User().m_SelectedLanguageIndex = Language::Korean;
+    User().AddItem(Item::RebirthToken, 1);
+    Enter(StageType::Normal);
+    Tap("StageWindow.ClickRivivalBtn");
+    Main::m_StageWindow->ClickBossSpawnBtn();  // as it is called by itself
+    KillEnemy();
+    RunUntil(KILLBOSS);
+
+    const StageTable& floor = *Tables().Find_SST_Table(31);
+    const int box = Item::FloorBox(floor.m_DropBoxGrade);
+    const int count = floor.m_Index * 10;
+    EXPECT_EQ(TextOf("RivivalWindow.m_RewardBoxCntLabel"),
+              ErrorList::Message(Text::RebirthReward, floor.m_DropBoxGrade, count));
+    const int held = Held(box);
+    Tap("RivivalWindow.ClickRivival");
+    EXPECT_EQ(Held(box), held + count);
+}
+
 TEST_F(StageFlow, RebirthTradesTheClimbForBoxesAndAHigherCap) {
     User().m_CurStageIndex = 24;
     Enter(StageType::Normal);
@@ -343,6 +383,8 @@ TEST_F(StageFlow, RebirthTradesTheClimbForBoxesAndAHigherCap) {
     const auto expOf = [](int level) { return Tables().Find_LVT_Table(level)->m_iMinExp; };
     User().m_CurExp = {expOf(120), expOf(200), expOf(124), expOf(119)};
     User().m_AddMaxLevel = {0, 80, 5, 0};
+    for (MyStat* stat : Main::m_MyStat) stat->ResetStat();
+    Main::m_LobbyCharManager->InitMyCharData();
     User().SetPoint(777);
     User().AddItem(Item::RebirthToken, 1);
     User().m_SelectedLanguageIndex = Language::Korean;
@@ -355,6 +397,12 @@ TEST_F(StageFlow, RebirthTradesTheClimbForBoxesAndAHigherCap) {
     EXPECT_EQ(Held(Item::RebirthToken), 0);
     EXPECT_EQ(User().m_AddMaxLevel, (std::array{1, 80, 5, 0}));
     EXPECT_EQ(User().m_CurExp, (std::array<int64_t, PartySize>{}));
+    for (const MyStat* stat : Main::m_MyStat) {
+        EXPECT_EQ(stat->m_iLevel, 1);
+        EXPECT_EQ(stat->m_CurAttackStr, Tables().Find_LVT_Table(1)->m_iMyATK);
+    }
+    EXPECT_EQ(Main::m_LobbyCharManager->m_MyLobbyChar->m_LobbyCharData.m_LobbyStatData.m_iLevel, 1)
+        << "the town and the other players see the new level too";
     EXPECT_EQ(User().m_Point, 0);
     EXPECT_EQ(User().m_CurStageIndex, 0);
     EXPECT_EQ(User().m_CurSubStageIndex, 0) << "the first floor has three waves";

@@ -1,5 +1,6 @@
 #include "battle/results/RivivalWindow.h"
 
+#include "battle/MyStat.h"
 #include "battle/StageManager.h"
 #include "battle/StageRows.h"
 #include "core/Game.h"
@@ -7,6 +8,7 @@
 #include "core/progress/QuestListWindow.h"
 #include "growth/items/ItemListSlot.h"
 #include "growth/party/CharacterLevel.h"
+#include "lobby/field/LobbyCharManager.h"
 
 namespace {
 
@@ -44,6 +46,15 @@ void RivivalWindow::OpenWindow() {
     if (m_isVisible) return;
     if (Main::m_UserData->m_CurStageIndex < FirstRebirthFloor) return ShowNotice(Text::RebirthLocked);
     ShowWindow(*this);
+    ShowReward();
+}
+
+void RivivalWindow::Update() {
+    if (m_isVisible && m_ShownFloor != Main::m_UserData->m_CurStageIndex) ShowReward();
+}
+
+void RivivalWindow::ShowReward() {
+    m_ShownFloor = Main::m_UserData->m_CurStageIndex;
     m_RewardBoxSlot->SetData(RewardBox(), -1);
     m_RewardBoxCntLabel->SetText(
         ErrorList::Message(Text::RebirthReward, CurrentFloor().m_DropBoxGrade, RewardBoxCount()));
@@ -65,6 +76,9 @@ void RivivalWindow::ClickRivival() {
     ShowNotice(Text::RebirthDone);
 
     RestartCharacters(user);
+    // The party is back at the first level, also in the town and in what the town tells the other players.
+    for (MyStat* stat : Main::m_MyStat) stat->ResetStat();
+    Main::m_LobbyCharManager->InitMyCharData();
     user.ResetQuest();
     // The first floor starts at its first wave, as any other change of floor does; it may have far fewer waves.
     user.m_CurStageIndex = 0;

@@ -17,6 +17,11 @@ public:
     Node* m_MainPanel = nullptr;
 
 private:
+    // The fight goes on behind the window, and a floor that falls meanwhile changes the reward.
+    void Update() override;
+    void ShowReward();
+
+    int m_ShownFloor = -1;
     ItemListSlot* m_RewardBoxSlot = nullptr;
     Label* m_RewardBoxCntLabel = nullptr;
 };
