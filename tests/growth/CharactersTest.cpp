@@ -175,6 +175,26 @@ TEST_F(Characters, ASkinIsBoughtSavedAtOnceAndWorn) {
     EXPECT_EQ(User().m_CurSelectedSkinIndex, position);
 }
 
+TEST_F(Characters, ABoughtSkinsAttackShowsAtOnceAndIsNoPartOfTheNextLevelsGain) {
+    const LevelTable& first = *Tables().Find_LVT_Table(1);
+    const LevelTable& second = *Tables().Find_LVT_Table(2);
+    User().SetJewel(Tables().Find_SKN_Sub(0, 1)->NeedJewel);
+    User().SetPoint(StartOf(2));
+    OpenHeroes();
+    Do("tap MyCharInfoSlot.ClickSkinBtn 0\nstep 1\ntap SkinSlot.ClickBuyBtn 1");
+    TakeNotice();
+    Do("key back\nstep 1");
+    EXPECT_EQ(TextOf("MyCharInfoSlot.m_CurAttackLabel", 0), ToText(first.m_iMyATK + 100));
+
+    Do("hold MyCharInfoSlot.OnPressEnchant 1 0");
+    std::vector<std::string> gains;
+    for (EnchantUpValueText* line : Main::m_EnchantUpValueTextManager->Members()) {
+        if (line->m_Enable) gains.push_back(Inspector::FieldOf(*line, "m_MessageLabel")->Get<Label>()->Text());
+    }
+    EXPECT_THAT(gains, testing::ElementsAre(ErrorList::Message(Text::LevelUpGain, second.m_iMyATK - first.m_iMyATK,
+                                                               second.m_iMyHP - first.m_iMyHP)));
+}
+
 TEST_F(Characters, ALevelASkinAndAPetShowInTheNextFightAndAfterARestart) {
     constexpr int DarkPet = 3;
     PetTable& pet = *Tables().Find_PET_Table(DarkPet);

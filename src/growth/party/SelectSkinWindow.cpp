@@ -1,8 +1,17 @@
 #include "growth/party/SelectSkinWindow.h"
 
+#include "battle/MyStat.h"
 #include "battle/actors/HeroModel.h"
 #include "core/Game.h"
+#include "growth/party/MyCharInfoWindow.h"
 #include "lobby/field/LobbyCharManager.h"
+
+void AddBoughtSkin(SkinTable& skin) {
+    skin.m_isBuy = SaturatingAdd(skin.m_isBuy, 1);
+    if (skin.CharType < 0 || skin.CharType >= PartySize) return;
+    Main::m_MyStat[skin.CharType]->ResetStat();
+    if (Main::m_MyCharInfoWindow->m_isVisible) Main::m_MyCharInfoWindow->CatchUp();
+}
 
 void SkinSlot::Describe(Schema<SkinSlot>& schema) {
     schema.FIELD(m_AniMator).FIELD(m_UseMarkObj).FIELD(m_SkinNameLabel).FIELD(m_BuffTextLabel);
@@ -33,7 +42,7 @@ void SkinSlot::ClickBuyBtn() {
     UserData& user = *Main::m_UserData;
     if (user.m_HaveJewel < m_pSKN->NeedJewel) return ShowNotice(Text::NotEnoughJewels);
     user.AddJewel(-m_pSKN->NeedJewel);
-    m_pSKN->m_isBuy = SaturatingAdd(m_pSKN->m_isBuy, 1);
+    AddBoughtSkin(*m_pSKN);
     user.SaveData();
     ShowNotice(Text::SkinBought);
     SetData(m_pSKN);

@@ -6,6 +6,10 @@
 
 struct SkinTable;
 
+// Counts a skin as bought, by jewels or in the store. The attack of a paid one is the character's from that moment, and
+// so no part of the gain that its next level shows.
+void AddBoughtSkin(SkinTable& skin);
+
 // A skin to buy with jewels, and then to wear in battle or in town.
 class SkinSlot : public Behaviour {
 public:

@@ -2,6 +2,7 @@
 
 #include "core/Game.h"
 #include "core/progress/ACVWindow.h"
+#include "growth/party/SelectSkinWindow.h"
 #include "lobby/hub/GiftBoxManager.h"
 #include "modes/shop/ShopWindow.h"
 #include "platform/Platform.h"
@@ -21,7 +22,7 @@ void Grant(ShopTable& offer, int amount) {
     switch (offer.Category) {
         case ShopCategory::Costume:
             if (SkinTable* skin = Main::m_GameTableManager->Find_SKN_Table(offer.gettype)) {
-                skin->m_isBuy = SaturatingAdd(skin->m_isBuy, 1);
+                AddBoughtSkin(*skin);
                 ShowNotice(Text::CostumePurchased, offer.SubTitle.Get());
                 Main::m_GiftBoxManager->UpdateGauge();
             }
