@@ -175,24 +175,43 @@ TEST_F(Characters, ASkinIsBoughtSavedAtOnceAndWorn) {
     EXPECT_EQ(User().m_CurSelectedSkinIndex, position);
 }
 
-TEST_F(Characters, ABoughtSkinsAttackShowsAtOnceAndIsNoPartOfTheNextLevelsGain) {
-    const LevelTable& first = *Tables().Find_LVT_Table(1);
-    const LevelTable& second = *Tables().Find_LVT_Table(2);
+TEST_F(Characters, ABoughtSkinAndASummonedPetShowAtOnceAndAreNoPartOfTheNextLevelsGain) {
+    const auto gainsShown = [] {
+        std::vector<std::string> gains;
+        for (EnchantUpValueText* line : Main::m_EnchantUpValueTextManager->Members()) {
+            if (line->m_Enable) gains.push_back(Inspector::FieldOf(*line, "m_MessageLabel")->Get<Label>()->Text());
+        }
+        return gains;
+    };
+    const auto gainOf = [](int level) {
+        const LevelTable& from = *Tables().Find_LVT_Table(level - 1);
+        const LevelTable& to = *Tables().Find_LVT_Table(level);
+        return ErrorList::Message(Text::LevelUpGain, to.m_iMyATK - from.m_iMyATK, to.m_iMyHP - from.m_iMyHP);
+    };
+
+    // The skin is bought in the hero window, while it shows the character.
     User().SetJewel(Tables().Find_SKN_Sub(0, 1)->NeedJewel);
     User().SetPoint(StartOf(2));
     OpenHeroes();
     Do("tap MyCharInfoSlot.ClickSkinBtn 0\nstep 1\ntap SkinSlot.ClickBuyBtn 1");
     TakeNotice();
     Do("key back\nstep 1");
-    EXPECT_EQ(TextOf("MyCharInfoSlot.m_CurAttackLabel", 0), ToText(first.m_iMyATK + 100));
-
+    EXPECT_EQ(TextOf("MyCharInfoSlot.m_CurAttackLabel", 0), ToText(Tables().Find_LVT_Table(1)->m_iMyATK + 100));
     Do("hold MyCharInfoSlot.OnPressEnchant 1 0");
-    std::vector<std::string> gains;
-    for (EnchantUpValueText* line : Main::m_EnchantUpValueTextManager->Members()) {
-        if (line->m_Enable) gains.push_back(Inspector::FieldOf(*line, "m_MessageLabel")->Get<Label>()->Text());
-    }
-    EXPECT_THAT(gains, testing::ElementsAre(ErrorList::Message(Text::LevelUpGain, second.m_iMyATK - first.m_iMyATK,
-                                                               second.m_iMyHP - first.m_iMyHP)));
+    EXPECT_THAT(gainsShown(), testing::ElementsAre(gainOf(2)));
+
+    // The pet of the first character's element is summoned while the hero window is closed.
+    constexpr int DarkPet = 3;
+    PetTable& pet = *Tables().Find_PET_Table(DarkPet);
+    pet.m_HaveCardCnt = 1;
+    const float petBonus = Tables().Find_PSV_Table(pet.m_PassiveIndex[0])->m_GradeValue[0];
+    Do(Format("key back\nstep 1\ntap MainMenuWindow.ClickPetBtn\nstep 1\ntap PetListSlot.ClickBtn {0}", DarkPet));
+    Do("step 1\ntap PetInfoWindow.ClickSummon\nstep 4\ntap PetPassiveFirstShowWindow.CloseWindow\nkey back\nkey back");
+    User().SetPoint(StartOf(3) - StartOf(2));
+    OpenHeroes();
+    EXPECT_EQ(TextOf("MyCharInfoSlot.m_CurHPLabel", 0), ToText(Tables().Find_LVT_Table(2)->m_iMyHP + petBonus));
+    Do("step 2\nhold MyCharInfoSlot.OnPressEnchant 1 0");
+    EXPECT_THAT(gainsShown(), testing::Contains(gainOf(3)));
 }
 
 TEST_F(Characters, ALevelASkinAndAPetShowInTheNextFightAndAfterARestart) {

@@ -1,9 +1,9 @@
 #include "growth/pets/PetListWindow.h"
 
 #include "core/Game.h"
+#include "growth/gear/GearRules.h"
 #include "growth/pets/PetInfoWindow.h"
 #include "growth/pets/PetListSlot.h"
-#include "growth/pets/PetStat.h"
 
 void PetListWindow::Describe(Schema<PetListWindow>& schema) {
     schema.FIELD(m_MainPanel).FIELD(m_SlotList).FIELD(m_PartyStatLabel).HANDLER(CloseWindow);
@@ -25,5 +25,6 @@ void PetListWindow::UpdatePetList() {
     std::vector<PetTable*> pets;
     for (PetTable& pet : Main::m_GameTableManager->m_PET) pets.push_back(&pet);
     m_SlotList->Show<PetListSlot>(std::move(pets));
-    Main::m_PetStat->UpdateStat();
+    // The characters' own stats with it, which the pets' bonuses are part of, as the other growth windows keep them.
+    Gear::ResetPartyStats();
 }
