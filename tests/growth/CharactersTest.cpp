@@ -214,6 +214,32 @@ TEST_F(Characters, ABoughtSkinAndASummonedPetShowAtOnceAndAreNoPartOfTheNextLeve
     EXPECT_THAT(gainsShown(), testing::Contains(gainOf(3)));
 }
 
+TEST_F(Characters, ALevelBoughtInAFightShowsOnlyWhatTheLevelGives) {
+    OpenHeroes();
+    constexpr int DarkPet = 3;
+    Tables().Find_PET_Table(DarkPet)->m_HaveCardCnt = 1;
+    Do(Format("key back\nstep 1\ntap MainMenuWindow.ClickPetBtn\nstep 1\ntap PetListSlot.ClickBtn {0}", DarkPet));
+    Do("step 1\ntap PetInfoWindow.ClickSummon\nstep 4\ntap PetPassiveFirstShowWindow.CloseWindow\nkey back\nkey back");
+
+    for (StageTable& floor : Tables().m_SST) floor.Talk = {};
+    User().m_CurExp = {0, StartOf(9), StartOf(9), StartOf(9)};
+    User().SetPoint(StartOf(2));
+    Main::m_StageManager->EnterStage(StageType::Normal);
+    StepUntil([] { return Main::m_StageManager->IsPlaying(); });
+    Tap("StageWindow.ClickAutoLevelUp");
+    StepUntil([] { return CharacterLevel(0) == 2; }, 15);
+
+    std::vector<std::string> gains;
+    for (EnchantUpValueText* line : Main::m_EnchantUpValueTextManager->Members()) {
+        if (line->m_Enable) gains.push_back(Inspector::FieldOf(*line, "m_MessageLabel")->Get<Label>()->Text());
+    }
+    const LevelTable& first = *Tables().Find_LVT_Table(1);
+    const LevelTable& second = *Tables().Find_LVT_Table(2);
+    EXPECT_THAT(gains, testing::ElementsAre(ErrorList::Message(Text::LevelUpGain, second.m_iMyATK - first.m_iMyATK,
+                                                               second.m_iMyHP - first.m_iMyHP)))
+        << "the pet summoned since the hero window last showed the character is no part of it";
+}
+
 TEST_F(Characters, ALevelASkinAndAPetShowInTheNextFightAndAfterARestart) {
     constexpr int DarkPet = 3;
     PetTable& pet = *Tables().Find_PET_Table(DarkPet);

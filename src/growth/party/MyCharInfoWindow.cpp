@@ -54,6 +54,10 @@ void MyCharInfoSlot::CatchUp() {
 void MyCharInfoSlot::OnLevelChanged() {
     MyStat& stat = *Main::m_MyStat[m_SlotIndex];
     Replay(*m_LevelChangeEffectObj);
+    // The gain is the level's alone, measured from the stats as they stand and not as the window last showed them: a
+    // pet summoned or a weapon placed since then, as before a fight that levels up by itself, is no part of it.
+    m_iLastHP = ToInt(stat.m_MaxHP);
+    m_iLastATK = ToInt(stat.m_CurAttackStr);
     stat.ResetStat();
     const int attackGain = ToInt(stat.m_CurAttackStr - static_cast<float>(m_iLastATK));
     const int hpGain = ToInt(stat.m_MaxHP - static_cast<float>(m_iLastHP));
