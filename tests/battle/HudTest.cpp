@@ -146,6 +146,18 @@ TEST_F(HudTest, AutoLevelUpBuysAFifthOfALevelForTheWeakest) {
     EXPECT_EQ(User().m_Point, span) << "only among a floor's waves";
 }
 
+// No one has looked at the heroes since the game started, so the slot has shown no level yet.
+TEST_F(HudTest, AutoLevelUpNoticesALevelThatItsFirstPurchaseCompletes) {
+    User().m_CurExp.fill(ExpOf(2) - 1);
+    User().SetPoint(1000);
+    Spar();
+    Tap("StageWindow.ClickAutoLevelUp");
+    Step(2 + Frame);
+    ASSERT_EQ(User().m_CurExp[0], ExpOf(2));
+    EXPECT_EQ(Achieved(Achievement::CharacterLevel[0]), 2);
+    EXPECT_EQ(Main::m_MyStat[0]->m_MaxHP, Tables().Find_LVT_Table(2)->m_iMyHP);
+}
+
 TEST_F(HudTest, TheSpeedUpEndsWithTheFight) {
     Spar();
     Tap("StageWindow.Click2XSpeed");

@@ -87,6 +87,9 @@ void MyCharInfoSlot::ShowValues() {
 }
 
 bool MyCharInfoSlot::BuyExp() {
+    // A slot that has shown nothing yet takes note of the level first, or a level that this step completes would go
+    // unnoticed: no new stats, no achievement.
+    if (m_FirstOpen) UpdateExp();
     UserData& user = *Main::m_UserData;
     int64_t& exp = user.m_CurExp[m_SlotIndex];
     const int64_t span = Main::m_GameTableManager->GetCurLevelMaxExpValue(exp);
