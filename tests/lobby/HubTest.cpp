@@ -1,3 +1,4 @@
+#include "core/progress/QuestInfoWindow.h"
 #include "growth/gear/GearKinds.h"
 #include "growth/party/CharacterLevel.h"
 #include "lobby/azit/AzitMapWindow.h"
@@ -147,6 +148,20 @@ TEST_F(HubTest, TheAchievementBadgeCountsWholeStepsToClaim) {
     *Tables().Find_ACV_Table(2) = {.m_Value = 5, .m_CurACVValue = 5};
     Main::m_LobbyWindow->UpdateACVCnt();
     Do("expect LobbyWindow.m_LobbyCntLabel 4");
+}
+
+// The lobby stays open in the town, so the badge cannot wait for the next return from a fight.
+TEST_F(HubTest, TheAchievementBadgeCatchesUpWithWhatIsEarnedInTheTown) {
+    for (ACVTable& row : Tables().m_ACV) row.m_CurACVValue = row.m_GetACVValue = 0;
+    Main::m_LobbyWindow->UpdateACVCnt();
+    QuestTable& quest = *Tables().Find_QST_Table(0);
+    quest.m_QuestState = QuestState::Taken;
+    quest.m_CurQuestValue = quest.m_NeedItems.m_Cnt;
+    quest.RewardRuby = Tables().Find_ACV_Table(Achievement::JewelsFromQuests)->m_Value;
+    Main::m_QuestInfoWindow->OpenWindow(Tables().Find_LNP_Table(quest.NPCIndex), &quest);
+    Tap("QuestInfoWindow.ClickGetQuestRewardBtn");
+    Step(1);
+    Do("expect LobbyWindow.m_LobbyCntLabel 1");
 }
 
 TEST_F(HubTest, APortraitIsPickedOnceItsLevelIsReachedAndIsKept) {

@@ -67,6 +67,8 @@ void LobbyWindow::Update() {
     if (!m_isVisible) return;
     m_TownBtnObj->SetActive(Main::m_LobbyCharManager->m_LobbyStageType != LobbyArea::Town);
     UpdateQMarkObj();
+    // Most achievements are earned in the town, where the lobby stays open.
+    if (Elapses(m_fUpdateACVCntTime, ACVCntPeriod)) UpdateACVCnt();
 }
 
 void LobbyWindow::UpdateACVCnt() {

@@ -55,12 +55,14 @@ public:
 
 private:
     static constexpr float QMarkPeriod = 1;
+    static constexpr float ACVCntPeriod = 1;
 
     void Update() override;
     void UpdateQMarkObj();
     void EnterRaid(int boss);
 
     float m_fUpdateQMarkObjUpdateTime = QMarkPeriod;
+    float m_fUpdateACVCntTime = ACVCntPeriod;
     bool m_FirstOpen = true;
 
     Sprite* m_BossStageCurPointSprite = nullptr;
