@@ -89,6 +89,25 @@ TEST_F(Progress, AnAchievementPaysOneStepForEachClaim) {
     EXPECT_EQ(TextOf("JewelWindow.m_AddLabel"), "+7");
 }
 
+TEST_F(Progress, AClaimRedrawsTheRowOfTheJewelsThatAchievementsPay) {
+    for (ACVTable& row : Tables().m_ACV) row.m_isShow = 0;
+    ACVTable& paying = *Tables().Find_ACV_Table(0);
+    ACVTable& counting = *Tables().Find_ACV_Table(Achievement::JewelsFromAchievements);
+    for (ACVTable* row : {&paying, &counting}) {
+        row->m_isShow = 1;
+        row->m_Value = 10;
+    }
+    paying.m_Reward = 7;
+    paying.m_CurACVValue = 10;
+    counting.m_CurACVValue = 5;
+
+    Main::m_ACVWindow->OpenWindow();
+    ASSERT_FALSE(IsShowing("ACVListSlot.m_GetRewardBtnObj", 1));
+    Tap("ACVListSlot.ClickGetRewardBtn", 0);
+    EXPECT_THAT(TextOf("ACVListSlot.m_MessageLabel", 1), testing::HasSubstr("(12/10)"));
+    EXPECT_TRUE(IsShowing("ACVListSlot.m_GetRewardBtnObj", 1));
+}
+
 TEST_F(Progress, APlaytestIndexMeansTheSameRowForAButtonAsForAField) {
     ACVWindow::AddACVCnt(Achievement::FloorBossesBeaten,
                          Tables().Find_ACV_Table(Achievement::FloorBossesBeaten)->m_Value);

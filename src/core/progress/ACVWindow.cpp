@@ -44,6 +44,10 @@ void ACVWindow::UpdateWindow() {
     m_SlotList->Show<ACVListSlot>(Main::m_GameTableManager->m_ACV.Where(isListed));
 }
 
+void ACVWindow::RedrawRows() {
+    for (ACVListSlot* row : m_SlotList->Rows<ACVListSlot>()) row->UpdateWindow();
+}
+
 void ACVListSlot::Describe(Schema<ACVListSlot>& schema) {
     schema.FIELD(m_QuestIcon).FIELD(m_MessageLabel).FIELD(m_CurValueLabel).FIELD(m_RewardLabel);
     schema.FIELD(m_GetRewardBtnObj).FIELD(m_GetEffectObj).HANDLER(ClickGetRewardBtn);
@@ -69,7 +73,8 @@ void ACVListSlot::ClickGetRewardBtn() {
         m_pACV->m_GetACVValue = NextTarget(*m_pACV);
         Main::m_UserData->AddJewel(m_pACV->m_Reward);
         ACVWindow::AddACVCnt(Achievement::JewelsFromAchievements, m_pACV->m_Reward);
-        UpdateWindow();
+        // The jewels count towards an achievement of their own, whose row may be in the list too.
+        Main::m_ACVWindow->RedrawRows();
         Replay(*m_GetEffectObj);
     }
     Main::m_LobbyWindow->UpdateACVCnt();

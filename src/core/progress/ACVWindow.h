@@ -17,6 +17,8 @@ public:
     void OpenWindow();
     void CloseWindow();
     void UpdateWindow();
+    // Draws the rows in sight again from their counters.
+    void RedrawRows();
 
     bool m_isVisible = false;
     Node* m_MainPanel = nullptr;
@@ -30,12 +32,11 @@ public:
     static void Describe(Schema<ACVListSlot>& schema);
 
     void SetData(ACVTable* _pACV);
+    void UpdateWindow();
     // Claims one step, however far the counter is ahead.
     void ClickGetRewardBtn();
 
 private:
-    void UpdateWindow();
-
     ACVTable* m_pACV = nullptr;
 
     Sprite* m_QuestIcon = nullptr;
