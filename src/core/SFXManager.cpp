@@ -28,6 +28,8 @@ void SFXManager::PlaySound(std::string_view name, bool ignoreOption, float pitch
 
     const SoundDataTable* row = Main::m_GameTableManager->Find_SDT_Table(name);
     if (!row || row->m_isBGM != 1) {
+        // A name that neither the table nor the clips know is nothing to tell.
+        if (!row && !Speaker().HasClip(name)) return;
         if (ignoreOption || IsOn(OptionTypeIndex::SoundFx)) Speaker().PlayEffect(name, EffectVolume, pitch);
         return;
     }

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <set>
 #include <span>
 #include <vector>
 
@@ -25,17 +26,18 @@ constexpr float HighestPitch = 4;
 
 using Samples = std::vector<int16_t>;
 
-std::filesystem::path FileOf(std::string_view name) {
-    return ResourceFolder() / "sound" / (std::string(name) + ".ogg");
+std::filesystem::path FileOf(const std::filesystem::path& folder, std::string_view name) {
+    return folder / (std::string(name) + ".ogg");
 }
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
-Samples Decode(std::string_view name) {
-    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(FileOf(name).c_str()), Mix_FreeChunk);
+Samples Decode(const std::filesystem::path& file) {
+    const std::unique_ptr<Mix_Chunk, decltype(&Mix_FreeChunk)> chunk(Mix_LoadWAV(file.c_str()), Mix_FreeChunk);
     if (!chunk) return {};
+    if (chunk->alen == 0) SDL_SetError("it holds no sound");
     const auto* first = reinterpret_cast<const int16_t*>(chunk->abuf);
     return {first, first + chunk->alen / sizeof(int16_t)};
 }
@@ -57,8 +59,9 @@ Samples Resampled(const Samples& clip, float pitch) {
 // The open sound device.
 class Device {
 public:
-    static std::unique_ptr<Device> Open() {
+    static std::unique_ptr<Device> Open(std::filesystem::path folder) {
         auto device = std::make_unique<Device>();
+        device->m_Folder = std::move(folder);
         // No change of format is allowed, since effects are resampled here.
         if (!device->m_Subsystem.IsRunning() ||
             Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, BufferFrames, nullptr, 0) != 0) {
@@ -75,9 +78,13 @@ public:
     }
 
     void PlayMusic(std::string_view name, float volume) {
-        m_Music.reset(Mix_LoadMUS(FileOf(name).c_str()));
+        m_Music.reset(Mix_LoadMUS(FileOf(m_Folder, name).c_str()));
         Mix_VolumeMusic(MixerVolume(volume));
-        if (m_Music) Mix_PlayMusic(m_Music.get(), -1);
+        if (m_Music) {
+            Mix_PlayMusic(m_Music.get(), -1);
+        } else {
+            ReportUnplayable(name);
+        }
         SetPaused(m_IsPaused);
     }
 
@@ -85,7 +92,10 @@ public:
 
     void PlayEffect(std::string_view name, float volume, float pitch) {
         auto clip = m_Clips.find(name);
-        if (clip == m_Clips.end()) clip = m_Clips.emplace(name, Decode(name)).first;
+        if (clip == m_Clips.end()) {
+            clip = m_Clips.emplace(name, Decode(FileOf(m_Folder, name))).first;
+            if (clip->second.empty()) ReportUnplayable(name);
+        }
         if (clip->second.empty() || m_IsPaused) return;
 
         int channel = Mix_GroupAvailable(-1);
@@ -111,32 +121,50 @@ public:
     }
 
 private:
+    // Right after the failed load, whose error it tells.
+    void ReportUnplayable(std::string_view name) {
+        if (!m_Unplayable.emplace(name).second) return;
+        const std::filesystem::path file = FileOf(m_Folder, name);
+        std::error_code ignored;
+        if (std::filesystem::exists(file, ignored)) {
+            Log::Warning("The sound {0} cannot be played: {1}", file.string(), SDL_GetError());
+        } else {
+            Log::Warning("There is no sound {0}", file.string());
+        }
+    }
+
     struct Voice {
         Samples samples;
         Mix_Chunk chunk{};
     };
 
     SdlSubsystem m_Subsystem{SDL_INIT_AUDIO};
+    std::filesystem::path m_Folder;
     std::unique_ptr<Mix_Music, decltype(&Mix_FreeMusic)> m_Music{nullptr, Mix_FreeMusic};
     std::map<std::string, Samples, std::less<>> m_Clips;
     std::array<Voice, Voices> m_Voices;
+    std::set<std::string, std::less<>> m_Unplayable;
     bool m_IsPaused = false;
 };
 
 }  // namespace
 
 struct Audio::Mixer {
+    std::filesystem::path folder;
     std::unique_ptr<Device> device;
     std::string music;
 };
 
-Audio::Audio(Output output) : m_Mixer(std::make_unique<Mixer>(output == Output::Device ? Device::Open() : nullptr)) {}
+Audio::Audio(Output output) : Audio(output, ResourceFolder() / "sound") {}
+
+Audio::Audio(Output output, std::filesystem::path folder)
+    : m_Mixer(std::make_unique<Mixer>(folder, output == Output::Device ? Device::Open(folder) : nullptr)) {}
 
 Audio::~Audio() = default;
 
-bool Audio::HasClip(std::string_view name) {
+bool Audio::HasClip(std::string_view name) const {
     std::error_code ignored;
-    return std::filesystem::is_regular_file(FileOf(name), ignored);
+    return std::filesystem::is_regular_file(FileOf(m_Mixer->folder, name), ignored);
 }
 
 void Audio::PlayMusic(std::string_view name, float volume) {
