@@ -168,6 +168,16 @@ TEST_F(Clan, ANoticeThatWouldBreakRepliesIsRefused) {
     EXPECT_EQ(TextOf("Clan_MyClanInfo_Window.m_ClanNoticeLabel"), "Fight, at 8");
 }
 
+TEST_F(Clan, AChangedNoticeOutlastsTheTabsNextRedraw) {
+    Found();
+    Do(R"(tap Clan_MyClanInfo_Window.ClickEditClanNotice
+          type ChangeClanNoticeWindow.m_Input Fight, at 8
+          tap ChangeClanNoticeWindow.ClickEditBtn)");
+    TakeNotice();
+    Do("tap Clan_MyClanInfo_Window.ClickGetClanRewardBtn\nstep 1");
+    EXPECT_EQ(TextOf("Clan_MyClanInfo_Window.m_ClanNoticeLabel"), "Fight, at 8");
+}
+
 TEST_F(Clan, TheListHoldsOnlyClansSeenWithinADay) {
     OpenTab("ClanWindow.ClickClanList");
     const int now = ToInt(Main::m_ServerTime);

@@ -256,4 +256,17 @@ TEST_F(TwoPlayersInAHideout, FightForItUntilOneIsAGhostAndOnlyTheOtherIsPaid) {
     EXPECT_THAT(m_Guest->Do("screen"), testing::Not(HasSubstr("MailBoxListSlot.ClickGetRewardBtn")));
 }
 
+TEST_F(TwoPlayersInAHideout, TheMapMarksARegistrationOnceItIsMade) {
+    FoundClan();
+    Tap("ClanWindow.CloseWindow");
+    for (const auto& [kind, word] : {std::pair{HideoutKind::Clan, "Azit"}, {HideoutKind::Private, "PrivateAzit"}}) {
+        AwaitRegistration(kind);
+        Do(OpenHideout(word));
+        Host(Format("tap {0}InfoWindow.ClickRegBtn", word), ErrorList::Message(Text::AzitRegistered));
+        Do(Format("step 1\ntap {0}InfoWindow.CloseWindow", word));
+        EXPECT_TRUE(IsShowing(Format("{0}Icon.m_BallonTipRoot", word))) << word;
+        Tap(Format("{0}MapWindow.ClickCloseBtn", word));
+    }
+}
+
 }  // namespace

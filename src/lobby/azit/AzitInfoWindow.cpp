@@ -78,6 +78,8 @@ void AzitInfo<Kind>::ReadRegistration(std::string_view result) {
         return;
     }
     ClickUpdateConquerState();
+    // The map under this window marks the hideout registered for.
+    Kind::Map().Refresh();
     ShowNotice(Text::AzitRegistered);
 }
 

@@ -44,6 +44,8 @@ public:
     void CloseWindow();
     void ClickCloseBtn() { CloseWindow(); }
     void SetMapFocus(const AzitMapIcon<Kind>& _AzitIcon);
+    // Asks the server again, and redraws when it answers.
+    void Refresh() { StartRoutine(RequestMap()); }
 
     bool m_isVisible = false;
     Node* m_MainPanel = nullptr;

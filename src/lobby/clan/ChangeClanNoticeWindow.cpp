@@ -32,8 +32,10 @@ void ChangeClanNoticeWindow::RES_changeclannotice(std::string_view result, std::
     if (!Succeeded(result)) return;
     for (const Record& record : DistinctRecords(payload)) {
         ShowNotice(Text::ClanNoticeChanged);
-        // The clan's record catches up with the next "myclaninfo".
-        Main::m_Clan_MyClanInfo_Window->m_ClanNoticeLabel->SetText(record.Get<std::string_view>(0).value_or(""));
+        // Kept in the clan's record too, or the tab's next redraw would bring back the old notice.
+        std::string& notice = Main::m_UserData->m_MyClanData.m_ClanNotice;
+        notice = record.Get<std::string>(0).value_or("");
+        Main::m_Clan_MyClanInfo_Window->m_ClanNoticeLabel->SetText(notice);
         CloseWindow();
     }
 }
