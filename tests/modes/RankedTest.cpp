@@ -270,6 +270,22 @@ TEST_F(Ranked, EachRecordOfAnAcceptedWinPaysAndOnlyTheFirstIsShown) {
     EXPECT_EQ(TextOf("RankingRewardWindow.m_RewardCntLabel"), "Grand Duel Box : 140");
 }
 
+// The reply to a win may come only once the player is back at the window and has chosen its other league.
+TEST_F(Ranked, AWinIsReportedAndPaidInTheLeagueItWasFoughtIn) {
+    const int boxes = Held(Item::PvPBox);
+    Open(Main::m_PvPWindow);
+    Do("tap PvPWindow.ClickEasy\nstep 1\ntap PvPRankingSlot.ClickAttackBtn 2\ntap PvPStartWindow.ClickSlot1");
+    Tap("PvPStartWindow.ClickStartBtn");
+    StepUntil([] { return Main::m_StageManager->IsPlaying(); });
+    Main::m_StageManager->SetState(STAGESTATE::LOADINGLOBBY);
+    Do("wait LobbyWindow.m_MainPanel\ntap LobbyWindow.ClickPvP\ntap PvPWindow.ClickNormal\nstep 1");
+
+    Reply("winpvp?1&x&");
+    EXPECT_EQ(Held(Item::PvPBox), boxes + 140);
+    EXPECT_EQ(Held(Item::NormalLeaguePvPBox), 0);
+    EXPECT_EQ(TextOf("RankingRewardWindow.m_RewardCntLabel"), "Duel Box : 140");
+}
+
 TEST(DungeonReward, FollowsTheRankAndIsLowestOutsideTheTable) {
     const std::pair<int, int> rewards[] = {{0, 200}, {1, 200}, {2, 170}, {3, 120},
                                            {10, 25}, {11, 5},  {500, 5}, {-1, 5}};

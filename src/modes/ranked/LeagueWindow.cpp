@@ -75,6 +75,7 @@ bool LeagueWindow::PayEntry() {
 }
 
 void LeagueWindow::EnterFight() {
+    m_FightLeague = m_iLeague;
     CloseWindow();
     Main::m_StageManager->EnterStage(m_Mode.stageType);
     QuestListWindow::AddQuestCnt(m_Mode.questType, 1);
@@ -91,15 +92,16 @@ Routine LeagueWindow::RequestReport(std::function<Fields()> outcome) {
     return Request(std::string(m_Mode.reportOperation), [this, outcome = std::move(outcome)] {
         Fields fields = outcome();
         fields.emplace(fields.begin(), "UserID", Main::m_UserData->m_ID);
-        fields.emplace_back("League", m_iLeague);
+        fields.emplace_back("League", m_FightLeague);
         return fields;
     });
 }
 
 void LeagueWindow::GrantReward(int titleText, int rank, int count) {
-    Main::m_UserData->AddItem(RewardItem(), count);
+    const int box = m_Mode.rewardItems[m_FightLeague];
+    Main::m_UserData->AddItem(box, count);
     SetCoolTime(CoolSeconds);
-    Main::m_RankingRewardWindow->OpenWindow(ErrorList::Message(titleText, rank), rank, RewardItem(), count);
+    Main::m_RankingRewardWindow->OpenWindow(ErrorList::Message(titleText, rank), rank, box, count);
 }
 
 void LeagueWindow::UpdateTicketLabel() {

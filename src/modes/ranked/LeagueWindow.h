@@ -66,6 +66,9 @@ private:
 
     const RankedMode& m_Mode;
     int m_iLeague = League::Normal;
+    // The league of the last fight entered. Its report and its reward belong there, whichever league the window
+    // shows by the time they go out or come back.
+    int m_FightLeague = League::Normal;
     int m_ResetNeedJewelCnt = 500;
     float m_fUpdateTime = 0;
 
