@@ -134,11 +134,6 @@ Audio::Audio(Output output) : m_Mixer(std::make_unique<Mixer>(output == Output::
 
 Audio::~Audio() = default;
 
-bool Audio::HasClip(std::string_view name) {
-    std::error_code ignored;
-    return std::filesystem::is_regular_file(FileOf(name), ignored);
-}
-
 void Audio::PlayMusic(std::string_view name, float volume) {
     m_Mixer->music = std::string(name);
     if (m_Mixer->device) m_Mixer->device->PlayMusic(m_Mixer->music, volume);

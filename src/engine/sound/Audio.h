@@ -12,8 +12,6 @@ public:
     explicit Audio(Output output);
     ~Audio();
 
-    static bool HasClip(std::string_view name);
-
     // From the beginning.
     void PlayMusic(std::string_view name, float volume);
     void StopMusic();
