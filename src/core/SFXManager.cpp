@@ -11,6 +11,8 @@ namespace {
 
 constexpr int BattleTrackCount = 5;
 constexpr float EffectVolume = 0.1f;
+// At that volume the clips would waste most of their range.
+constexpr float EffectGain = 5;
 
 Audio& Speaker() {
     return *Main::m_Platform->audio;
@@ -30,7 +32,8 @@ void SFXManager::PlaySound(std::string_view name, bool ignoreOption, float pitch
     if (!row || row->m_isBGM != 1) {
         // A name that neither the table nor the clips know is nothing to tell.
         if (!row && !Speaker().HasClip(name)) return;
-        if (ignoreOption || IsOn(OptionTypeIndex::SoundFx)) Speaker().PlayEffect(name, EffectVolume, pitch);
+        if (ignoreOption || IsOn(OptionTypeIndex::SoundFx))
+            Speaker().PlayEffect(name, EffectVolume * EffectGain, pitch);
         return;
     }
 

@@ -44,7 +44,6 @@ void Hands::Hold(const Behaviour* owner, std::string_view handler, double second
 void Hands::DismissNotices() {
     while (Main::m_MessageBoxManager->isShow) {
         Wait(PauseAfterTap);
-        Log::Debug("Notice: {0}", m_Driver.Run("get MessageBoxManager.m_Exp").text.value_or(""));
         Tap(Main::m_MessageBoxManager, "ClickYes");
     }
 }

@@ -89,10 +89,6 @@ Tween& TweenValue(Node& node, float from, float to, float seconds, std::function
     return Scene::Current().Tweens().Add(node, seconds, step, true).With(Ease::OutExpo);
 }
 
-Tween& TweenPosition(Node& node, Vec3 to, float seconds) {
-    return TweenProperty(node, &Node::SetPosition, node.Position(), to, seconds);
-}
-
 Tween& TweenX(Node& node, float to, float seconds) {
     return TweenProperty(node, &Node::SetX, node.Position().x, to, seconds);
 }
@@ -103,10 +99,6 @@ Tween& TweenY(Node& node, float to, float seconds) {
 
 Tween& TweenScale(Node& node, float to, float seconds) {
     return TweenProperty<Vec2>(node, &Node::SetScale, node.Scale(), {to, to}, seconds);
-}
-
-Tween& TweenRotation(Node& node, float toDegrees, float seconds) {
-    return TweenProperty(node, &Node::SetRotation, node.Rotation(), toDegrees, seconds);
 }
 
 Tween& TweenAlpha(Node& node, float from, float to, float seconds) {

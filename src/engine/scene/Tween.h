@@ -47,11 +47,9 @@ private:
 Tween& TweenValue(Node& node, float from, float to, float seconds, std::function<void(float)> apply);
 
 // These start from where the node is now, go on while it is inactive, and are linear by default.
-Tween& TweenPosition(Node& node, Vec3 to, float seconds);
 Tween& TweenX(Node& node, float to, float seconds);
 Tween& TweenY(Node& node, float to, float seconds);
 Tween& TweenScale(Node& node, float to, float seconds);
-Tween& TweenRotation(Node& node, float toDegrees, float seconds);
 Tween& TweenAlpha(Node& node, float from, float to, float seconds);
 
 // Runs whether or not the node is active by then.

@@ -19,8 +19,6 @@ constexpr int SampleRate = 44100;
 constexpr int Channels = 2;
 constexpr int BufferFrames = 1024;
 constexpr int Voices = 16;
-// The game asks for its effects at a volume of 0.1, which would waste most of a clip's range.
-constexpr float EffectGain = 5;
 constexpr float LowestPitch = 0.25f;
 constexpr float HighestPitch = 4;
 
@@ -105,7 +103,7 @@ public:
         voice.samples = Resampled(clip->second, std::clamp(pitch, LowestPitch, HighestPitch));
         voice.chunk = {0, reinterpret_cast<Uint8*>(voice.samples.data()),
                        static_cast<Uint32>(std::span(voice.samples).size_bytes()),
-                       static_cast<Uint8>(MixerVolume(volume * EffectGain))};
+                       static_cast<Uint8>(MixerVolume(volume))};
         Mix_PlayChannel(channel, &voice.chunk, 0);
     }
 

@@ -14,7 +14,6 @@ public:
     void Draw(Canvas& canvas, const DrawState& state) override;
 
 protected:
-    const Picture* GetPicture() const { return m_Picture; }
     void SetPicture(const Picture* picture);
     // Draws the sprite's picture into some other box than its own.
     void DrawInto(Canvas& canvas, const DrawState& state, const Rect& box) const;

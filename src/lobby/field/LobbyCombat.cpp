@@ -3,7 +3,7 @@
 #include "battle/FighterStat.h"
 #include "battle/effects/DamageTextManager.h"
 #include "core/Game.h"
-#include "engine/base/Countdown.h"
+#include "engine/base/Time.h"
 #include "lobby/field/LobbyCharManager.h"
 #include "lobby/field/RaidBossManager.h"
 #include "lobby/field/WorldBossManager.h"

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "core/tables/CharacterTables.h"
 #include "core/tables/GrowthTables.h"
 #include "engine/Engine.h"
 
