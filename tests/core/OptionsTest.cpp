@@ -3,6 +3,8 @@
 #include "core/options/CreateNickNameWindow.h"
 #include "core/options/OptionWindow.h"
 #include "engine/base/Resources.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/TextLayout.h"
 #include "platform/Platform.h"
 #include "support/GameTest.h"
 
@@ -100,6 +102,24 @@ TEST_F(Options, ALanguageRelabelsAtOnceAndLastsForTheRun) {
     EXPECT_THAT(*Try("screen").labels, testing::Contains("Opciones"));
     Restart();
     EXPECT_EQ(SelectedLanguage(), Language::English);
+}
+
+// "武器" is written alike in Japanese and in Chinese, but its second character is shaped differently.
+TEST_F(Options, TextsThatStayAlikeTakeTheShapesOfTheNewLanguage) {
+    Do("tap OptionWindow.ClickSelectLanguageBtn\ntap LanguageSelectWindow.Click2");
+    std::vector<Label*> labels;
+    for (Label* label : Scene::Current().Root().GetAllBelow<Label>()) {
+        if (label->Text() == "武器") labels.push_back(label);
+    }
+    ASSERT_THAT(labels, testing::Not(testing::IsEmpty()));
+    EXPECT_EQ(labels.front()->Block().Lines().font, &Font::Of(GlyphForms::Japanese));
+
+    for (const auto& [button, forms] : {std::pair{"Click3", GlyphForms::SimplifiedChinese},
+                                        {"Click4", GlyphForms::TraditionalChinese},
+                                        {"Click2", GlyphForms::Japanese}}) {
+        Tap(Format("LanguageSelectWindow.{0}", button));
+        for (Label* label : labels) EXPECT_EQ(label->Block().Lines().font, &Font::Of(forms)) << button;
+    }
 }
 
 TEST_F(Options, ReadingTheIntroThroughIsRemembered) {

@@ -22,6 +22,8 @@ void LanguageSelectWindow::CloseWindow() {
 void LanguageSelectWindow::Select(int language) {
     Main::m_UserData->m_SelectedLanguageIndex = language;
     UseGlyphFormsOf(language);
+    // A text that reads the same in the new language, as Han characters often do, still takes its shapes.
+    for (Label* label : Scene::Current().Root().GetAllBelow<Label>()) label->Relayout();
     ChangeLabelText();
 }
 

@@ -11,6 +11,8 @@ public:
     std::string PlainText() const;
 
     const TextBlock& Block();
+    // Lays the text out again when it is next drawn, as the glyph forms in use may have changed.
+    void Relayout() { m_Block.reset(); }
 
     void Configure(Attributes& attributes) override;
     void Draw(Canvas& canvas, const DrawState& state) override;
