@@ -218,4 +218,19 @@ TEST_F(HubTest, TheScheduleDrivesTheCountdownAndTheAttackMode) {
     }
 }
 
+TEST_F(HubTest, ABattleThatEndsWhileTheGameIsAwayCountsDownToItsEnd) {
+    AzitMapWindow& map = *Main::m_AzitMapWindow;
+    // Left before the start, and in the battle.
+    for (const auto& [into, mode] : {std::pair{100, 0}, {1000, 1}}) {
+        map.m_NextAzitBattleEnterTime = ToInt(Main::m_ServerTime) - into;
+        map.m_NextAzitBattleStartTime = map.m_NextAzitBattleEnterTime + 300;
+        map.m_NextAzitBattleEndTime = map.m_NextAzitBattleStartTime + 1800;
+        Step(1.1);
+        ASSERT_NE(TextOf("GiftBoxManager.m_LeftBattleTimeLabel"), ErrorList::Message(310, 0, 0, 0));
+        Do("pause\nclock 3600\nresume\nstep 1.1");
+        EXPECT_EQ(TextOf("GiftBoxManager.m_LeftBattleTimeLabel"), ErrorList::Message(310, 0, 0, 0)) << into;
+        EXPECT_EQ(User().m_isAzitAttackMode, mode) << into;
+    }
+}
+
 }  // namespace

@@ -29,9 +29,11 @@ int64_t CountHeld(const auto& items) {
     return count;
 }
 
-// Once a battle is over, the label and the attack mode stay as they are until a newer schedule is stored.
-void FollowSchedule(Moments times, Moments texts, Label& label, int& attackMode) {
+// Once a battle is over, the label and the attack mode stay as they are until a newer schedule is stored. A game that
+// was away while the battle ended shows the end of its countdown, as it would have seen it had it stayed.
+void FollowSchedule(Moments times, Moments texts, Label& label, int& attackMode, std::optional<double>& lastCheck) {
     const double now = Main::m_ServerTime;
+    const std::optional<double> before = std::exchange(lastCheck, now);
     const auto countDown = [&](int time, int text, bool isFighting) {
         const int left = ToInt(time - now);
         label.SetText(ErrorList::Message(text, left / 3600, left / 60 % 60, left % 60));
@@ -43,6 +45,8 @@ void FollowSchedule(Moments times, Moments texts, Label& label, int& attackMode)
         countDown(times.start, texts.start, false);
     } else if (now < times.enter) {
         countDown(times.enter, texts.enter, false);
+    } else if (before && *before <= times.end) {
+        label.SetText(ErrorList::Message(texts.end, 0, 0, 0));
     }
 }
 
@@ -81,7 +85,7 @@ void GiftBoxManager::UpdateLeftBattleTimeLabel() {
     const AzitMapWindow& map = *Main::m_AzitMapWindow;
     FollowSchedule({map.m_NextAzitBattleEnterTime, map.m_NextAzitBattleStartTime, map.m_NextAzitBattleEndTime},
                    {Text::AzitUntilEntry, Text::AzitUntilStart, Text::AzitUntilEnd}, *m_LeftBattleTimeLabel,
-                   Main::m_UserData->m_isAzitAttackMode);
+                   Main::m_UserData->m_isAzitAttackMode, m_LastClanCheck);
 }
 
 void GiftBoxManager::UpdateLeftPrivateBattleTimeLabel() {
@@ -89,5 +93,5 @@ void GiftBoxManager::UpdateLeftPrivateBattleTimeLabel() {
     FollowSchedule({map.m_NextPrivateAzitBattleEnterTime, map.m_NextPrivateAzitBattleStartTime,
                     map.m_NextPrivateAzitBattleEndTime},
                    {Text::PrivateAzitUntilEntry, Text::PrivateAzitUntilStart, Text::PrivateAzitUntilEnd},
-                   *m_LeftPrivateBattleTimeLabel, Main::m_UserData->m_isPrivateAzitAttackMode);
+                   *m_LeftPrivateBattleTimeLabel, Main::m_UserData->m_isPrivateAzitAttackMode, m_LastPrivateCheck);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/Engine.h"
 
@@ -27,6 +28,9 @@ private:
     void Update() override;
 
     float m_UpdatTime = CheckPeriod;
+    // The server time of each countdown's last check, if it has had one.
+    std::optional<double> m_LastClanCheck;
+    std::optional<double> m_LastPrivateCheck;
 
     ProgressBar* m_BoxGauge = nullptr;
     Label* m_LeftBoxLabel = nullptr;
