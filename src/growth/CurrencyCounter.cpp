@@ -1,7 +1,7 @@
 #include "growth/CurrencyCounter.h"
 
 #include <array>
-#include <cmath>
+#include <cstdint>
 
 #include "core/Game.h"
 
@@ -18,21 +18,24 @@ constexpr float RestingHeight = 21;
 
 // In thousands, millions and so on; a 64-bit balance has at most six such steps.
 constexpr std::array Powers{"K", "M", "B", "T", "Qa", "Qi"};
-constexpr double Thousand = 1000;
+constexpr uint64_t Thousand = 1000;
 
-// Three figures and the power of a thousand, cut rather than rounded so that it never claims more than there is.
+// Three figures and the power of a thousand, cut rather than rounded so that it never claims more than there is. The
+// cut is made on whole numbers, where 4,350,000 is exactly 4.35 millions.
 std::string Short(int64_t amount) {
-    double figures = std::abs(static_cast<double>(amount));
+    const uint64_t magnitude = amount < 0 ? 0 - static_cast<uint64_t>(amount) : static_cast<uint64_t>(amount);
+    uint64_t unit = Thousand;
     size_t power = 0;
-    while (figures >= Thousand * Thousand && power + 1 < Powers.size()) {
-        figures /= Thousand;
+    while (magnitude / unit >= Thousand && power + 1 < Powers.size()) {
+        unit *= Thousand;
         ++power;
     }
-    figures /= Thousand;
-    const int decimals = figures < 10 ? 2 : figures < 100 ? 1 : 0;
-    const double unit = std::pow(10.0, decimals);
-    const std::string text =
-        Format("{0:F" + ToText(decimals) + "}{1}", std::floor(figures * unit) / unit, Powers[power]);
+    const uint64_t whole = magnitude / unit;
+    const int decimals = whole < 10 ? 2 : whole < 100 ? 1 : 0;
+    const uint64_t hundredths = magnitude / (unit / 100) % 100;
+    std::string text = ToText(whole);
+    if (decimals > 0) text += '.' + Format("{0:00}", hundredths).substr(0, decimals);
+    text += Powers[power];
     return amount < 0 ? '-' + text : text;
 }
 

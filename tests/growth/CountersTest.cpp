@@ -59,6 +59,10 @@ TEST_F(Counters, ABalanceTooLongForItsBoxIsShortenedAndNeverRoundedUp) {
     EXPECT_EQ(label("RunePointWindow"), "1.99T");
     EXPECT_EQ(label("WeaponPointWindow"), "9.22Qi");
     EXPECT_EQ(label("AngelPointWindow"), "123M");
+    // The cut is on the digits themselves: 4.35 is no 4.3499... here.
+    User().SetJewel(4'350'000'000);
+    Step(1);
+    EXPECT_EQ(label("JewelWindow"), "4.35B");
 
     User().AddWeaponPoint(-huge);
     EXPECT_EQ(Inspector::FieldOf(*Main::m_WeaponPointWindow, "m_AddLabel")->Get<Label>()->Text(), "-9.22Qi");
