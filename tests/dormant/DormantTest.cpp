@@ -213,4 +213,12 @@ TEST_F(Dormant, TheTestPanelsShowTheSignInTheLogAndTheDevice) {
     EXPECT_EQ(TextOf("LoginManager.txtLog"), Format("id : {0}\nid : {0}\n", User().m_GoogleID));
 }
 
+TEST_F(Dormant, TheSignInPanelSavesBeforeItQuits) {
+    User().m_PlayTime += 5000;
+    Do("open LoginManager\ntap LoginManager.OnBtnQuitClicked");
+    Kill();
+    Launch();
+    EXPECT_GE(User().m_PlayTime, 5000);
+}
+
 }  // namespace
