@@ -1,6 +1,7 @@
 #include "dormant/TestPanels.h"
 
 #include "core/Main.h"
+#include "core/record/UserData.h"
 #include "dormant/Wiring.h"
 #include "platform/Platform.h"
 
@@ -40,6 +41,11 @@ void LoginManager::OnBtnLoginClicked() {
     SignIn& signIn = *Main::m_Platform->signIn;
     if (signIn.IsAuthenticated()) return Report(true);
     signIn.Authenticate([this](bool success) { Report(success); });
+}
+
+void LoginManager::OnBtnQuitClicked() {
+    Main::m_UserData->SaveData();
+    Scene::Current().Quit();
 }
 
 void LoginManager::Report(bool isSignedIn) {

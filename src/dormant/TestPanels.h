@@ -27,7 +27,8 @@ public:
     static void Describe(Schema<LoginManager>& schema);
 
     void OnBtnLoginClicked();
-    static void OnBtnQuitClicked() { Scene::Current().Quit(); }
+    // Saves and quits, as the quit prompt does.
+    static void OnBtnQuitClicked();
 
 private:
     void Start() override;

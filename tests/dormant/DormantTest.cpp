@@ -213,4 +213,19 @@ TEST_F(Dormant, TheTestPanelsShowTheSignInTheLogAndTheDevice) {
     EXPECT_EQ(TextOf("LoginManager.txtLog"), Format("id : {0}\nid : {0}\n", User().m_GoogleID));
 }
 
+// The panel lies over the top of every window, their close buttons among it.
+TEST_F(Dormant, TheCurrencyPanelCanBeClosed) {
+    Do("open GoldPanel\ntap GoldPanel.CloseWindow\ntap MainMenuWindow.ClickWeaponBtn\ntap "
+       "WeaponSettingWindow.CloseWindow");
+    EXPECT_FALSE(IsShowing("GoldPanel.m_MainPanel"));
+}
+
+TEST_F(Dormant, TheSignInPanelSavesBeforeItQuits) {
+    User().m_PlayTime += 5000;
+    Do("open LoginManager\ntap LoginManager.OnBtnQuitClicked");
+    Kill();
+    Launch();
+    EXPECT_GE(User().m_PlayTime, 5000);
+}
+
 }  // namespace
