@@ -102,10 +102,13 @@ TEST_P(Hideouts, AreDefendedLostAndGivenUp) {
     Register(ann, 0);
     Fight(0, {{&ann, 1}});
 
-    // The owner needs no registration and wins a tie.
+    // The owner needs no registration and wins a tie. Come to the defence, it is not listed among its challengers.
     Register(bob, 0);
     m_Now = Battle().enterTime;
-    EXPECT_THAT(Ask(cid, "get{0}info", 0).records.at(0), ElementsAre("0", "1", _, _, "-1", "", "2", "Ann"));
+    EXPECT_EQ(Enter(ann, 0), "1");
+    const Answer detail = Ask(cid, "get{0}info", 0);
+    EXPECT_THAT(detail.records.at(0), ElementsAre("0", "1", _, _, "-1", "", "2", "Ann"));
+    EXPECT_THAT(detail.Column(1), ElementsAre(_, "Bob"));
     Fight(0, {{&bob, 2}, {&ann, 2}});
     EXPECT_THAT(ann.TakeMail(), ElementsAre(Reward(0), Reward(0)));
 

@@ -147,7 +147,13 @@ private:
     bool AreGatesOpen() const { return m_Call.now >= m_Battle.enterTime; }
     int State() const { return AreGatesOpen() ? 1 : 0; }
     int64_t Asked(std::string_view key) const { return m_Call.request.Integer(key, 0, std::ssize(m_Rewards) - 1); }
-    std::vector<Row> Challengers(int64_t hideout) { return m_Db.Rows(m_Kind.challengersQuery, m_Battle.id, hideout); }
+    // An owner that came to the defence is enrolled as well, but it is not one of its own challengers.
+    std::vector<Row> Challengers(int64_t hideout) {
+        std::vector<Row> rows = m_Db.Rows(m_Kind.challengersQuery, m_Battle.id, hideout);
+        const int64_t owner = OwnersOf(hideout).present;
+        std::erase_if(rows, [owner](const Row& row) { return row.Number(0) == owner; });
+        return rows;
+    }
 
     std::string NameOf(int64_t contender) {
         const auto row = m_Db.First(m_Kind.nameQuery, contender);
