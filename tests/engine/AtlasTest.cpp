@@ -65,9 +65,12 @@ TEST_F(AtlasTest, TrimsTheStalestFirstAndKeepsWhatTheLastFrameDrewWhenItNearlyFi
     EXPECT_EQ(countKept(), 1);
 }
 
-// Only a text that is drawn alike in two frames running is made one bitmap, and only once.
-TEST_F(AtlasTest, MakesATextOneBitmapInItsSecondFrameRunning) {
+// Only a text that is drawn alike in frames running is made one bitmap, and only once. Texts are made so together, in
+// one frame of a few.
+TEST_F(AtlasTest, MakesATextOneBitmapOnceItIsDrawnInFramesRunning) {
     ASSERT_TRUE(m_Renderer);
+    // Enough for the page that the texts share.
+    constexpr size_t Budget = size_t{64} << 20;
     int made = 0;
     const auto compose = [&] {
         ++made;
@@ -76,24 +79,49 @@ TEST_F(AtlasTest, MakesATextOneBitmapInItsSecondFrameRunning) {
         return Font::Glyph{bitmap, {-2, -1}};
     };
     const auto get = [&](uint64_t serial, Color color = {}) { return m_Atlas.GetText(serial, 20, color, compose); };
+    // Gives the frames that it took for each text, drawn in every frame from the one after the last, to be one entry.
+    const auto framesUntilWhole = [&](const std::vector<uint64_t>& serials) {
+        std::vector<int> frames(serials.size(), 0);
+        for (int frame = 1; frame <= 2 * Atlas::TextRhythm; ++frame) {
+            m_Atlas.Trim(Budget);
+            for (size_t i = 0; i < serials.size(); ++i) {
+                if (get(serials[i]) != nullptr && frames[i] == 0) frames[i] = frame;
+            }
+        }
+        return frames;
+    };
+
     EXPECT_EQ(get(1), nullptr);
     EXPECT_EQ(get(1), nullptr);
-    m_Atlas.Trim(LargeBytes);
+    const int frames = framesUntilWhole({1})[0];
+    EXPECT_GE(frames, 1);
+    EXPECT_LE(frames, Atlas::TextRhythm);
     const Atlas::Entry* entry = get(1);
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->visible, (Rect{-2, -1, 2, 1}));
     EXPECT_EQ(get(1), entry);
     EXPECT_EQ(made, 1);
 
+    // Texts that began in different frames are made in the same one.
+    m_Atlas.Trim(Budget);
+    EXPECT_EQ(get(2), nullptr);
+    m_Atlas.Trim(Budget);
+    EXPECT_EQ(get(2), nullptr);
+    EXPECT_EQ(get(3), nullptr);
+    const std::vector<int> together = framesUntilWhole({2, 3});
+    EXPECT_NE(together[0], 0);
+    EXPECT_EQ(together[0], together[1]);
+    EXPECT_EQ(made, 3);
+
     // Another colour is another bitmap; and a text that skipped a frame starts over.
     EXPECT_EQ(get(1, {1, 0, 0}), nullptr);
-    EXPECT_EQ(get(2), nullptr);
-    m_Atlas.Trim(LargeBytes);
-    m_Atlas.Trim(LargeBytes);
-    EXPECT_EQ(get(2), nullptr);
-    m_Atlas.Trim(LargeBytes);
-    EXPECT_NE(get(2), nullptr);
-    EXPECT_EQ(made, 2);
+    for (int frame = 0; frame < 2 * Atlas::TextRhythm; ++frame) {
+        m_Atlas.Trim(Budget);
+        if (frame % 2 == 0) {
+            EXPECT_EQ(get(4), nullptr) << frame;
+        }
+    }
+    EXPECT_EQ(made, 3);
 }
 
 // A nine-slice picture is stretched piece by piece, so each piece is told apart: an opaque middle stays opaque however

@@ -9,6 +9,7 @@
 #include <list>
 
 #include "engine/base/Format.h"
+#include "engine/draw/Atlas.h"
 #include "engine/draw/Sdl.h"
 #include "support/TemporaryFolder.h"
 
@@ -190,8 +191,8 @@ TEST_F(DisplayTest, TextIsCentredAndItsOutlineNeverCoversAGlyph) {
     EXPECT_EQ(whitePixels(12), whitePixels(0));
 }
 
-// From its second frame on, a text is drawn from one bitmap of it, which must look as its glyphs did, wherever it
-// moves.
+// Once it has held still for some frames, a text is drawn from one bitmap of it, which must look as its glyphs did,
+// wherever it moves.
 TEST_F(DisplayTest, ATextLooksTheSameGlyphByGlyphAndAsOneBitmap) {
     const TextBlock text("Ha[33ff66]lf[-] of 한글", {.size = 31, .outline = 5, .outlineColor = Blue.Faded(0.6f)},
                          {300, 48});
@@ -202,7 +203,9 @@ TEST_F(DisplayTest, ATextLooksTheSameGlyphByGlyphAndAsOneBitmap) {
         });
     };
     const Image byGlyph = draw({10.3f, 7.6f});
-    for (const Vec2 at : {Vec2{10.3f, 7.6f}, Vec2{10.3f, 7.6f}, Vec2{-40.6f, 101.2f}}) {
+    std::vector<Vec2> places(Atlas::TextRhythm + 1, Vec2{10.3f, 7.6f});
+    places.push_back({-40.6f, 101.2f});
+    for (const Vec2 at : places) {
         const Image image = draw(at);
         // The text moves by whole pixels, from where its origin lies in the frame.
         const auto pixel = [&](float unit, float edge) { return static_cast<int>(std::floor(unit - edge + 0.5f)); };

@@ -164,7 +164,10 @@ const Atlas::Entry* Atlas::GetText(uint64_t serial, float size, Color color,
     const Key key{.width = GlyphStepsOf(size), .serial = serial, .tint = BytesOf(color)};
     if (!m_Entries.contains(key)) {
         const auto [seen, isFirst] = m_TextsSeen.try_emplace(key, m_Frame);
-        if (isFirst || seen->second == m_Frame) return nullptr;
+        const bool ranOn = !isFirst && seen->second < m_Frame;
+        seen->second = m_Frame;
+        // Writing to a page that the frame in flight draws from waits for that frame, so that is done seldom.
+        if (!ranOn || m_Frame % TextRhythm != 0) return nullptr;
         m_TextsSeen.erase(seen);
     }
     const Entry& entry = Remember(key, [&] {
@@ -199,8 +202,6 @@ void Atlas::Trim(size_t budgetBytes) {
         return isAbandoned;
     });
 
-    // A spare that the last frame did not take is let go.
-    m_Spare.reset();
     size_t bytes = 0;
     for (const Page& page : m_Pages) bytes += page.Bytes();
     while (bytes > budgetBytes) {
@@ -209,7 +210,9 @@ void Atlas::Trim(size_t budgetBytes) {
         if (stalest->lastDrawn >= m_Frame - 1 && bytes <= budgetBytes + budgetBytes / Overrun) break;
         std::erase_if(m_Entries, [&](const auto& known) { return known.second.page == &*stalest; });
         bytes -= stalest->Bytes();
-        if (stalest->width == PageSize && stalest->height == PageSize) m_Spare = std::move(stalest->texture);
+        if (stalest->width == PageSize && stalest->height == PageSize && !m_Spare) {
+            m_Spare = std::move(stalest->texture);
+        }
         m_Pages.erase(stalest);
     }
 }

@@ -34,8 +34,10 @@ public:
     // The bitmap from which that entry is made. It lasts until the next Trim.
     const Font::Glyph& GlyphOf(Font& font, char32_t character, float size, float growth, float shift);
     // A whole text in one entry, known by its layout's serial, its glyphs' size in pixels and its colour. Glyph by
-    // glyph a text takes a quad each, so one that is drawn alike in two frames running is made one bitmap by `compose`,
-    // which gives it with its bottom left corner from the text's origin. Until then this gives null.
+    // glyph a text takes a quad each, so one that is drawn alike in frames running is made one bitmap by `compose`,
+    // which gives it with its bottom left corner from the text's origin. Texts are made so in one frame of every
+    // `TextRhythm`, all together, and until then this gives null.
+    static constexpr int TextRhythm = 8;
     const Entry* GetText(uint64_t serial, float size, Color color, const std::function<Font::Glyph()>& compose);
     bool Has(const Picture& picture, Vec2 size, bool isGrey) const;
 
@@ -80,7 +82,7 @@ private:
     SDL_Renderer* m_Renderer;
     bool m_IsPremultiplied;
     std::list<Page> m_Pages;
-    // The texture of a shared page that was let go, kept until the next frame is done, since making one takes long.
+    // The texture of a shared page that was let go, kept for the next page that is needed, since making one takes long.
     SdlPtr<SDL_Texture> m_Spare;
     std::unordered_map<Key, Entry, KeyHash> m_Entries;
     struct Wanted {

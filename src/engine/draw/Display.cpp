@@ -4,6 +4,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/draw/EventReader.h"
+#include "engine/draw/FrameFence.h"
 #include "engine/draw/Painter.h"
 
 namespace {
@@ -91,6 +92,7 @@ public:
         m_Renderer.reset(SDL_CreateRenderer(m_Window.get(), -1, 0));
         if (!m_Renderer) return false;
         m_Painter.emplace(m_Renderer.get());
+        if (m_IsOffscreen) m_Fence = FrameFence::Make(m_Window.get(), m_Renderer.get());
 
         SDL_StopTextInput();
         if (!m_IsOffscreen) Show(Picture::FindSprite(options.iconSprite));
@@ -109,7 +111,9 @@ public:
             SDL_RenderClear(renderer);
         }
         m_Painter->Paint(draw, ScreenRect, nullptr, viewport);
-        if (m_IsOffscreen) {
+        if (m_Fence) {
+            m_Fence->EndFrame();
+        } else if (m_IsOffscreen) {
             ReadPixels(1, 1);  // Waits for all the others.
         } else {
             SDL_RenderPresent(renderer);
@@ -181,6 +185,7 @@ private:
     SdlPtr<SDL_Window> m_Window;
     SdlPtr<SDL_Renderer> m_Renderer;
     std::optional<Painter> m_Painter;
+    std::unique_ptr<FrameFence> m_Fence;
     EventReader m_Events;
     bool m_IsOffscreen = false;
 };

@@ -26,7 +26,8 @@ public:
     // What the player and the system did since the last call. SIGINT and SIGTERM arrive as Quit.
     virtual std::vector<InputEvent> PollEvents() = 0;
 
-    // Draws one frame and shows it. Offscreen, it returns only when every pixel is done.
+    // Draws one frame and shows it. Offscreen, it returns once every pixel of the frame before is done, while the
+    // driver finishes this one.
     virtual void Present(const Drawing& draw) = 0;
 
     // Draws one frame into a 640 × 1316 image instead.
