@@ -113,11 +113,13 @@ TEST_F(AtlasTest, MakesATextOneBitmapOnceItIsDrawnInFramesRunning) {
     EXPECT_EQ(together[0], together[1]);
     EXPECT_EQ(made, 3);
 
-    // Another colour is another bitmap; and a text that skipped a frame starts over.
+    // Another colour is another bitmap; and a text that skipped a frame starts over, even when the next one makes
+    // texts. Those two were made in a frame that does, so the frames that do are known from it.
     EXPECT_EQ(get(1, {1, 0, 0}), nullptr);
-    for (int frame = 0; frame < 2 * Atlas::TextRhythm; ++frame) {
+    const auto makesTexts = [&](int frame) { return (frame - together[0]) % Atlas::TextRhythm == 0; };
+    for (int frame = 2 * Atlas::TextRhythm + 1; frame <= 4 * Atlas::TextRhythm; ++frame) {
         m_Atlas.Trim(Budget);
-        if (frame % 2 == 0) {
+        if (!makesTexts(frame + 1)) {
             EXPECT_EQ(get(4), nullptr) << frame;
         }
     }
