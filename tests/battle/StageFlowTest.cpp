@@ -164,6 +164,19 @@ TEST_F(StageFlow, TheBackKeyTakesTheRebirthOfferAwayWithTheFight) {
     EXPECT_FALSE(Main::m_RivivalWindow->m_isVisible);
 }
 
+TEST_F(StageFlow, CoinsOfTheLifeLeftBehindDoNotReachTheBagAfterTheRebirth) {
+    User().m_CurStageIndex = User().m_MaxClearStageIndex = 30;
+    User().AddItem(Item::RebirthToken, 1);
+    Enter(StageType::Normal);
+    Tap("StageWindow.ClickRivivalBtn");
+    KillEnemy();
+    Step(0.5);
+    Tap("RivivalWindow.ClickRivival");
+    RunUntil(NONE);
+    Step(8);
+    EXPECT_EQ(User().m_Point, 0);
+}
+
 TEST_F(StageFlow, ContinueCostsFiftyJewelsAndGoesOnAgainstTheSameBoss) {
     Enter(StageType::Normal_Boss);
     Hit(100);

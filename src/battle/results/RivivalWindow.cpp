@@ -3,6 +3,7 @@
 #include "battle/MyStat.h"
 #include "battle/StageManager.h"
 #include "battle/StageRows.h"
+#include "battle/effects/DropItemManager.h"
 #include "core/Game.h"
 #include "core/progress/ACVWindow.h"
 #include "core/progress/QuestListWindow.h"
@@ -84,6 +85,10 @@ void RivivalWindow::ClickRivival() {
     user.m_CurStageIndex = 0;
     user.m_CurSubStageIndex = 0;
     ACVWindow::AddACVCnt(Achievement::Rebirths, 1);
+    // Coins still on their way to the bag were earned in the life left behind, and would arrive in the new one.
+    for (DropItem* drop : Main::m_DropItemManager->Members()) {
+        if (drop->m_Enable && drop->Type() == DropItemType::Point) drop->Disable();
+    }
     user.SetPoint(0);
     user.SaveData();
     CloseWindow();
