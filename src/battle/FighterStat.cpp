@@ -47,6 +47,10 @@ void FighterStat::Recover(double maxHP) {
         const float percent = Main::m_StageManager->m_isPvPStage ? PvPHPRegenerationPercent : HPRegenerationPercent;
         AddHP(static_cast<float>(percent * maxHP / 100));
     }
+    WearOffBuffs();
+}
+
+void FighterStat::WearOffBuffs() {
     for (float* left :
          {&m_fEquip6BuffLeftTime, &m_fEquip3BuffLeftTime, &m_fEquip10BuffLeftTime, &m_fEquip12BuffLeftTime}) {
         *left = std::max(0.f, *left - Time::Delta());

@@ -34,6 +34,8 @@ public:
 protected:
     // One frame of regeneration, and of the buffs running out.
     void Recover(double maxHP);
+    // One frame of the buffs running out.
+    void WearOffBuffs();
 
 private:
     float m_AutoAddMPTime = 0;

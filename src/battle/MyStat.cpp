@@ -111,9 +111,11 @@ void MyStat::AddMP(float amount) {
     RefreshBars(m_SlotIndex, &MyHPBar::UpdateMPGauge);
 }
 
-// Like every other step of a fight, it waits while nobody fights.
+// Like every other step of a fight, the regeneration waits while nobody fights. The buffs run for their time
+// whatever happens, or one started at the end of a fight would still be there for the next.
 void MyStat::Update() {
-    if (Main::m_StageManager->IsPlaying()) Recover(m_MaxHP);
+    if (Main::m_StageManager->IsPlaying()) return Recover(m_MaxHP);
+    WearOffBuffs();
 }
 
 float MyStat::GetAddMPValue() {

@@ -1,5 +1,6 @@
 #include "FightTest.h"
 #include "battle/actors/PetCharManager.h"
+#include "battle/hud/StageWindow.h"
 #include "battle/skills/Skill00.h"
 #include "battle/skills/StageSkillManager.h"
 #include "growth/gear/GearStat.h"
@@ -128,6 +129,20 @@ TEST_F(Fighters, BuffsOfAKindDoNotAddUp) {
     Hero().m_fEquip3BuffLeftTime = Hero().m_fEquip10BuffLeftTime = 0.9f;
     EXPECT_NEAR(TimeToNextHit(), 0.5, 0.05);
     EXPECT_NEAR(TimeToNextHit(), 1, 0.05) << "the buffs have run out";
+}
+
+TEST_F(Fighters, ABuffRunsForItsTimeAlsoWhileNobodyFights) {
+    FaceDummy();
+    Hero().m_fEquip3BuffLeftTime = 30;
+    Leave();
+    Step(30);
+    FaceDummy();
+    EXPECT_EQ(Hero().m_fEquip3BuffLeftTime, 0) << "half a minute in the town";
+
+    Hero().m_fEquip6BuffLeftTime = 2.5f;
+    Main::m_StageWindow->ClickBossSpawnBtn();
+    RunUntil(PLAYING);
+    EXPECT_EQ(Hero().m_fEquip6BuffLeftTime, 0) << "the entrance of a boss";
 }
 
 TEST_F(Fighters, SwingsVaryAndRollTheirChances) {
