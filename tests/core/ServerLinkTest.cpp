@@ -1,3 +1,7 @@
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "core/net/AES256.h"
 #include "core/net/PHPServerLayer.h"
 #include "core/record/StateText.h"
@@ -119,6 +123,28 @@ TEST_F(ServerLink, AFailedLoginKeepsTheSceneryUpAndLogsWhereAndWhy) {
     EXPECT_TRUE(IsShowing("LoginWindow.m_WaitingScenery"));
     EXPECT_THAT(errors, testing::ElementsAre(testing::AllOf(testing::HasSubstr(m_Options.server),
                                                             testing::ContainsRegex("[Cc]onnect"))));
+}
+
+// As a busy disk can make it: the server spends longer on the login than the driver waits for a reply before it lets
+// the frames run on without it.
+TEST_F(ServerLink, ALoginThatTheServerIsSlowToAnswerStillLeadsToTheTitle) {
+    Kill();
+    std::string error;
+    m_Options.keyFile = *m_Folder / "outside.keys";
+    std::atomic<bool> isFirst = true;
+    const auto slowAtFirst = [&isFirst] {
+        if (isFirst.exchange(false)) std::this_thread::sleep_for(std::chrono::seconds(3));
+        return StartTime;
+    };
+    const std::unique_ptr<server::Server> server =
+        server::Server::Start({.database = *m_Folder / "outside.db",
+                               .keys = KeyFile::ReadOrCreate(m_Options.keyFile, error).value(),
+                               .clock = slowAtFirst},
+                              error);
+    m_Options.server = server->Url();
+
+    StartToTitle();
+    EXPECT_TRUE(User().m_isLoginEnd);
 }
 
 // A game that plays against a server of its own, which the test stops and starts again on the same address.

@@ -1,9 +1,12 @@
 #include "support/GameTest.h"
 
+#include <chrono>
 #include <stdexcept>
+#include <thread>
 
 #include "core/net/PHPServerLayer.h"
 #include "modes/events/OneDayGiftWindow.h"
+#include "platform/Platform.h"
 
 GameTest::GameTest() {
     m_Options.seed = 1;
@@ -15,6 +18,15 @@ void GameTest::StartToTitle() {
     Application::Failure failure;
     m_Driver = Driver::Start(m_Options, failure, m_ResumeTime);
     if (!m_Driver) throw std::runtime_error(failure.message);
+    // The title comes with the login's reply. The driver lets the frames run on without a reply after a second of
+    // real time, which a server on a busy machine can spend on writing the login to its disk; so the login is waited
+    // for in real time, and the title's wait counts only the game's own time. The client itself gives up on a server
+    // that stays silent.
+    StepUntil([] { return Main::m_PHPServerLayer->www != nullptr; });
+    for (const std::shared_ptr<HttpRequest> login = Main::m_PHPServerLayer->www; !login->IsDone();) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Main::m_Platform->http.Poll();
+    }
     Do("wait LoginWindow.m_MainPanel");
 }
 
