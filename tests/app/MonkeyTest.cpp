@@ -218,11 +218,13 @@ private:
     void CheckAfterAction() {
         for (const std::string& window : OpenWindows()) m_Seen.insert(window);
         CheckBalances();
-        const bool isBusy = Main::m_PHPServerLayer->isSending();
-        if (!isBusy) {
+        const PHPServerLayer& link = *Main::m_PHPServerLayer;
+        if (!link.isSending()) {
             m_LineBusySince.reset();
-        } else if (!m_LineBusySince) {
+        } else if (!m_LineBusySince || link.www != m_OnTheLine) {
+            // A slow server keeps the line busy with one request after another, each of which gives up in time.
             m_LineBusySince = m_Driver->WallClock().load();
+            m_OnTheLine = link.www;
         } else if (m_Driver->WallClock() - *m_LineBusySince > LongestRequest) {
             Fail("a request has been on its way for too long");
         }
@@ -339,6 +341,7 @@ private:
     std::deque<std::pair<std::string, int>> m_Story;
     std::set<std::string> m_Town;
     std::optional<double> m_LineBusySince;
+    std::shared_ptr<HttpRequest> m_OnTheLine;
     Watchdog m_Watchdog{[this] { return Story(); }};
 };
 
