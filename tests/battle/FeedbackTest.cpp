@@ -122,6 +122,10 @@ TEST_F(FeedbackTest, TheNumbersOfQuickHitsStandApartInAColumnOfThree) {
     numbers.AddDamageText(100, false);
     Step(0.1);
     EXPECT_THAT(heights(), ElementsAre(124, 52, 0)) << "the oldest has gone";
+    numbers.AddDamageText(100, false);
+    Step(0.2);
+    EXPECT_EQ(Inspector::FieldOf(*numbers.Members().front(), "m_Body")->Alpha(), 1)
+        << "taken again while its last jump was fading, it shows for its own time";
     Step(3);
     EXPECT_THAT(heights(), ElementsAre());
     numbers.AddDamageText(100, false);

@@ -1,5 +1,6 @@
 #include "battle/FightTest.h"
 #include "battle/hud/CharTalkWindow.h"
+#include "battle/hud/EnemyCharHPBar.h"
 #include "battle/hud/MonsterHPBar.h"
 #include "battle/hud/MyHPBar.h"
 #include "battle/hud/StageWindow.h"
@@ -232,6 +233,12 @@ TEST_F(HudTest, AnHPBarTrailsALossAndJumpsWithAHeal) {
     Step(Frame);
     EXPECT_NEAR(ValueOf("MyHPBar.m_HPBarLerp"), Hero().m_CurHP / 1000, 0.001);
     EXPECT_EQ(Inspector::FieldOf(*Hud().m_CurCharHPBar, "m_MinHPPanel")->Alpha(), 0);
+
+    Main::m_EnemyHPBar->UpdateHPBar();
+    for (const int hit : {97'230, 20}) {
+        Hit(static_cast<float>(hit));
+        EXPECT_EQ(TextOf("EnemyCharHPBar.m_MinHPLabel"), Format("-{0}", hit)) << "on an enemy of a billion HP";
+    }
 }
 
 TEST_F(HudTest, AMonstersHPComeInLayers) {

@@ -57,6 +57,8 @@ void DamageText::initialize(int _Number, bool _isCri) {
 
 void DamageText::Jump(bool isCritical) {
     const float scale = isCritical ? CriticalScale : 1;
+    // A number taken again from the pool before its last jump ended would go on with that jump's fade.
+    CancelTweens(*m_Body);
     m_Body->SetLift(isCritical ? 1 : 0);
     m_Body->SetY(0);
     m_Body->SetAlpha(1);

@@ -20,7 +20,7 @@ void FighterHPBar::ResetHP() {
     for (Label* change : {m_AddHPLabel, m_MinHPLabel}) {
         if (change) change->SetText("");
     }
-    m_LastHP = static_cast<float>(CurHP());
+    m_LastHP = CurHP();
     UpdateHPBar();
 }
 
@@ -28,8 +28,8 @@ void FighterHPBar::UpdateHPBar() {
     if (m_HPLabel) m_HPLabel->SetText(ToText(ToInt64(CurHP())));
     m_HPBar->SetValue(Fraction(CurHP(), MaxHP()));
 
-    const auto hp = static_cast<float>(CurHP());
-    const float change = hp - std::exchange(m_LastHP, hp);
+    const double hp = CurHP();
+    const double change = hp - std::exchange(m_LastHP, hp);
     if (change > 0) ShowChange(m_AddHPLabel, m_AddHPPanel, Format("+{0}", ToInt64(change)), &FighterHPBar::HideAddHP);
     if (change < 0) ShowChange(m_MinHPLabel, m_MinHPPanel, ToText(ToInt64(change)), &FighterHPBar::HideMinHP);
 }

@@ -30,7 +30,8 @@ private:
     void HideAddHP();
     void HideMinHP();
 
-    float m_LastHP = 0;
+    // As exact as the enemy's HP, or a boss of millions would show its losses rounded to dozens.
+    double m_LastHP = 0;
 
     ProgressBar* m_HPBar = nullptr;
     ProgressBar* m_HPBarLerp = nullptr;
