@@ -10,6 +10,8 @@ void LoadingWindow::Describe(Schema<LoadingWindow>& schema) {
 
 void LoadingWindow::OpenWindow() {
     if (m_isVisible) return;
+    // A fade that is still under way from the last closing would otherwise take the overlay away while it is open.
+    CancelTweens(*m_MainPanel);
     const Node* chosen = m_LoadingImage[Random::Between(0, 1)];
     for (Node* image : m_LoadingImage) image->SetActive(image == chosen);
     m_MainPanel->SetAlpha(1);

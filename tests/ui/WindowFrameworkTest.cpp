@@ -7,6 +7,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "support/GameTest.h"
 #include "ui/IDManager.h"
+#include "ui/LoadingWindow.h"
 #include "ui/MyPanelManager.h"
 
 namespace {
@@ -60,6 +61,17 @@ TEST_F(WindowFramework, AWindowReopenedWhileItSlidesAwayStays) {
     window.CloseWindow();
     Step(0.3);
     EXPECT_FALSE(window.m_MainPanel->IsActive());
+}
+
+TEST_F(WindowFramework, TheLoadingOverlayReopenedWhileItFadesStays) {
+    LoadingWindow& loading = *Main::m_LoadingWindow;
+    loading.OpenWindow();
+    loading.CloseWindow();
+    Step(0.2);
+    loading.OpenWindow();
+    Step(1);
+    EXPECT_TRUE(loading.m_MainPanel->IsActive());
+    EXPECT_EQ(loading.m_MainPanel->Alpha(), 1);
 }
 
 TEST_F(WindowFramework, BoxesComeInTheirOrderAndDeletionTakesThreeAnswers) {
