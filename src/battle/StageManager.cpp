@@ -24,6 +24,7 @@
 #include "core/flow/LobbyManager.h"
 #include "lobby/hub/LobbyWindow.h"
 #include "modes/ranked/DungeonRankingWindow.h"
+#include "modes/ranked/LadderWinWindow.h"
 #include "modes/stages/BossStageRewardWindow.h"
 #include "ui/LoadingWindow.h"
 
@@ -345,11 +346,16 @@ void StageManager::BeginGameOver() {
 
 void StageManager::BeginLeaving() {
     // Neither of these two has a button, so nothing else would close them; and a story that the back key broke off
-    // belongs to the floor being left, as does the rebirth offered by its button.
+    // belongs to the floor being left, as does the rebirth offered by its button, and a win's popup, whose only
+    // button leads to the town.
     Main::m_NormalStageClearWindow->CloseWindow();
     Main::m_BossStageRewardWindow->CloseWindow();
     Main::m_TalkWindowManager->CloseWindow();
     Main::m_RivivalWindow->CloseWindow();
+    Main::m_PvPWinWindow->CloseWindow();
+    Main::m_Tournament2WinWindow->CloseWindow();
+    Main::m_Tournament3WinWindow->CloseWindow();
+    Main::m_Tournament4WinWindow->CloseWindow();
     Main::m_LoadingWindow->OpenWindow();
     Main::m_StageWindow->CloseWindow();
 }

@@ -164,6 +164,20 @@ TEST_F(StageFlow, TheBackKeyTakesTheRebirthOfferAwayWithTheFight) {
     EXPECT_FALSE(Main::m_RivivalWindow->m_isVisible);
 }
 
+TEST_F(StageFlow, TheBackKeyTakesAWinsPopupAwayWithTheFight) {
+    const std::pair<StageType, LadderWinWindow*> ladders[] = {{StageType::PvP, Main::m_PvPWinWindow},
+                                                              {StageType::Tournament2, Main::m_Tournament2WinWindow}};
+    User().m_isEdit = 1;  // No reports, whose replies would open their rewards in the town.
+    for (const auto& [type, window] : ladders) {
+        Enter(type);
+        while (!window->m_isVisible) KillEnemy();
+        Do("key back");
+        RunUntil(NONE);
+        EXPECT_TRUE(Main::m_LobbyWindow->m_isVisible);
+        EXPECT_FALSE(window->m_isVisible);
+    }
+}
+
 TEST_F(StageFlow, CoinsOfTheLifeLeftBehindDoNotReachTheBagAfterTheRebirth) {
     User().m_CurStageIndex = User().m_MaxClearStageIndex = 30;
     User().AddItem(Item::RebirthToken, 1);
