@@ -20,9 +20,6 @@ public:
     void ClickClanMaster();
     void ClickClanAzit();
 
-    // Which tabs the player may use follows the player's standing in a clan.
-    void EnableTabs();
-
     bool m_isVisible = false;
     Node* m_MainPanel = nullptr;
 
@@ -32,6 +29,7 @@ private:
     static std::array<ClanTab*, AzitTab> SubWindows();
     void OpenTab(Tab tab);
     void MarkOpenTab();
+    void EnableTabs();
 
     std::array<Toggle*, TabCount> m_TabToggles{};
     Grid* m_TabGrid = nullptr;

@@ -27,12 +27,6 @@ void ShowEither(const std::array<Node*, 2>& views, bool isFirst) {
     views[1]->SetActive(!isFirst);
 }
 
-// A player who has just been accepted, has founded a clan or is no longer a member sees the tabs of that standing,
-// without closing the window first.
-void FollowStanding() {
-    if (Main::m_ClanWindow->m_isVisible) Main::m_ClanWindow->EnableTabs();
-}
-
 void AdoptClan(const ClanData& clan) {
     UserData& user = *Main::m_UserData;
     const bool wasAccepted = user.m_MyClanIndex == NoClan && clan.m_ClanIndex != NoClan;
@@ -137,7 +131,6 @@ void Clan_MyClanInfo_Window::RES_myclaninfo(std::string_view result, std::string
     if (result == NoLongerMember) {
         Main::m_UserData->ResetClanInfo();
         UpdateWindow();
-        FollowStanding();
     }
     if (!Succeeded(result, {{NoLongerMember, Text::ClanMembershipLost}, {"-2", Text::ClanJoinPending}})) return;
 
@@ -151,7 +144,6 @@ void Clan_MyClanInfo_Window::RES_myclaninfo(std::string_view result, std::string
         }
     }
     UpdateWindow();
-    FollowStanding();
 }
 
 void Clan_MyClanInfo_Window::RES_leaveclan(std::string_view result, std::string_view) {
