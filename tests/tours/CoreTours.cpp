@@ -71,7 +71,8 @@ TOUR(MessageBoxes) {
     Tap("MessageBoxManager.ClickNo");
     Reply("keyerror?1&");
     Look("duplicate-login");
-    Do("key back");
+    // Its only answer, by the button or the back key, ends the game, and the tour goes on.
+    Main::m_MessageBoxManager->ClickNo();
     Main::m_MessageBoxManager->Add_Message(GameMessageType::UpdateApp, ErrorList::GetErrorText(Text::UpdateRequired));
     Look("update");
 }

@@ -56,6 +56,8 @@ std::set<std::string> Tour::TakeIn(int language) {
 }
 
 void Tour::Look(std::string_view name, double settleSeconds) {
+    // A game that has quit shows nothing new, and its picture would only repeat the last frame.
+    ASSERT_FALSE(m_Driver->GetScene().HasEnded()) << "the game has quit before " << name;
     Step(settleSeconds);
     EXPECT_THAT(Inspector::Problems(), testing::IsEmpty()) << "at " << name;
     m_Shown.merge(WindowClasses(true));

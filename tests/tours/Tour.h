@@ -21,7 +21,7 @@ public:
 protected:
     virtual void Walk() = 0;
 
-    // Lets the screen come to rest, and fails on anything in playtest's "problems".
+    // Lets the screen come to rest, and fails on anything in playtest's "problems", or when the game has quit.
     void Look(std::string_view name, double settleSeconds = 0.6);
 
 private:
