@@ -183,6 +183,23 @@ TEST_F(Ranked, TheCoolDownCountsDownAndCostsJewelsToReset) {
     EXPECT_FALSE(IsShowing("PvPWindow.m_CoolResetBtn"));
 }
 
+// The slowest countdown is refreshed once a second, and what it showed at the last opening may be long past.
+TEST_F(Ranked, AReopenedLadderShowsTheRestAsItIsNow) {
+    Tournament3Window& ladder = *Main::m_Tournament3Window;
+    for (const auto& [rest, label, isResettable] :
+         {std::tuple{600.0, Message(223, 0, 10, 0), true}, {-10.0, std::string(), false}}) {
+        Open(&ladder);
+        Step(0.5);
+        ladder.CloseWindow();
+        Step(1);
+        User().m_iTournament3EndCoolTime = Main::m_ServerTime + rest;
+        ladder.OpenWindow();
+        EXPECT_EQ(TextOf("Tournament3Window.m_CoolTimeLabel"), label) << rest;
+        EXPECT_EQ(IsShowing("Tournament3Window.m_CoolResetBtn"), isResettable) << rest;
+        ladder.CloseWindow();
+    }
+}
+
 TEST_F(Ranked, TheEasyLeagueIsClosedToAStrongCharacter) {
     Open(Main::m_Tournament2Window);
     User().m_AddMaxLevel = {10, 10, 11, 10};

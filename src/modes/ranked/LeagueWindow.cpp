@@ -28,6 +28,8 @@ void LeagueWindow::OpenWindow() {
     m_LeagueTextLabel->SetText(ErrorList::Message(Text::FirstLeague + m_iLeague));
     m_ResetNeedJewelLabel->SetText(ToText(m_ResetNeedJewelCnt));
     UpdateTicketLabel();
+    // What the countdown showed when the window was last open may be long past.
+    m_fUpdateTime = 0;
     UpdateCoolTimeLabel();
     ShowWindow(*this);
     StartRoutine(Req_Ranking());
