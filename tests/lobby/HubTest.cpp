@@ -7,6 +7,7 @@
 #include "lobby/hub/LobbyWindow.h"
 #include "lobby/hub/MainMenuWindow.h"
 #include "playtest/Inspector.h"
+#include "server/HideoutSchedule.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -230,6 +231,22 @@ TEST_F(HubTest, ABattleThatEndsWhileTheGameIsAwayCountsDownToItsEnd) {
         Do("pause\nclock 3600\nresume\nstep 1.1");
         EXPECT_EQ(TextOf("GiftBoxManager.m_LeftBattleTimeLabel"), ErrorList::Message(310, 0, 0, 0)) << into;
         EXPECT_EQ(User().m_isAzitAttackMode, mode) << into;
+    }
+}
+
+TEST_F(HubTest, ABattleThatEndsJustAfterTheLoginShowsTheEndOfItsCountdown) {
+    // The login's reply tells of both battles in their last moment; the status bar first looks after they end.
+    for (const server::HideoutKind kind : {server::HideoutKind::Clan, server::HideoutKind::Private}) {
+        Do("quit");
+        Kill();
+        m_ResumeTime = static_cast<double>(server::BattleAt(kind, ToInt64(m_ResumeTime) + 3600).endTime) - 0.3;
+        Launch();
+        if (kind == server::HideoutKind::Clan) {
+            EXPECT_EQ(TextOf("GiftBoxManager.m_LeftBattleTimeLabel"), ErrorList::Message(Text::AzitUntilEnd, 0, 0, 0));
+        } else {
+            EXPECT_EQ(TextOf("GiftBoxManager.m_LeftPrivateBattleTimeLabel"),
+                      ErrorList::Message(Text::PrivateAzitUntilEnd, 0, 0, 0));
+        }
     }
 }
 

@@ -56,9 +56,9 @@ protected:
     std::unique_ptr<TemporaryFolder> m_Folder = std::make_unique<TemporaryFolder>();
     ClientOptions m_Options;
     std::unique_ptr<Driver> m_Driver;
+    // Where the clock stands when the game is next started.
+    double m_ResumeTime = StartTime;
 
 private:
     Driver::Answer Require(std::string_view command);
-
-    double m_ResumeTime = StartTime;
 };

@@ -57,6 +57,13 @@ void GiftBoxManager::Describe(Schema<GiftBoxManager>& schema) {
     schema.FIELD(m_PvPBox).FIELD(m_LeftBattleTimeLabel).FIELD(m_LeftPrivateBattleTimeLabel).HANDLER(ClickBoxFamily);
 }
 
+void GiftBoxManager::Init() {
+    UpdateGauge();
+    // The schedules are known from now on: a battle that ends before the first check still shows the end of its
+    // countdown, while one that had ended before the login leaves the label as it was.
+    m_LastClanCheck = m_LastPrivateCheck = Main::m_ServerTime;
+}
+
 void GiftBoxManager::UpdateGauge() {
     const UserData& user = *Main::m_UserData;
     const int allowance = user.DailyBoxAllowance();

@@ -13,7 +13,8 @@ class GiftBoxManager : public Behaviour {
 public:
     static void Describe(Schema<GiftBoxManager>& schema);
 
-    void Init() { UpdateGauge(); }
+    // After the login has stored the schedules.
+    void Init();
     void UpdateGauge();
     void UpdateBoxList();
     // A tile that stands for many kinds of box leads to the bag, where they are told apart.
