@@ -165,6 +165,22 @@ TEST_F(HubTest, TheAchievementBadgeCatchesUpWithWhatIsEarnedInTheTown) {
     Do("expect LobbyWindow.m_LobbyCntLabel 1");
 }
 
+// A new account's battle points, and those that come back with time, arrive while the lobby is open.
+TEST_F(HubTest, TheBattlePointMarkFollowsThePointsWhileTheLobbyIsOpen) {
+    const auto mark = [&] {
+        Step(1);
+        const Driver::Answer answer = Try("get LobbyWindow.m_BossStageCurPointSprite");
+        return answer.visible.value() ? answer.sprite.value() : "";
+    };
+    ASSERT_EQ(User().m_CurBP, UserData::MaxBattlePoints);
+    EXPECT_EQ(mark(), "slot_on25");
+
+    User().SetBP(0);
+    EXPECT_EQ(mark(), "");
+    User().m_LastGetBPTime = Main::m_ServerTime - 601;
+    EXPECT_EQ(mark(), "slot_on2");
+}
+
 TEST_F(HubTest, APortraitIsPickedOnceItsLevelIsReachedAndIsKept) {
     std::vector<TalkTable*> listed;
     for (TalkTable& row : Tables().m_TKT) {

@@ -48,9 +48,7 @@ void LobbyWindow::OpenWindow() {
     const UserData& user = *Main::m_UserData;
     UpdateACVCnt();
     m_FaceBookBtnObj->SetActive(user.m_FaceBookRubyEventState == 0);
-    const int battlePoints = std::clamp(user.m_CurBP, 0, UserData::MaxBattlePoints);
-    m_BossStageCurPointSprite->SetSprite(Format("slot_on{0}", battlePoints));
-    m_BossStageCurPointSprite->SetActive(battlePoints != 0);
+    UpdateBPMark();
     ShowWindow(*this);
 
     if (!std::exchange(m_FirstOpen, false)) return;
@@ -67,8 +65,17 @@ void LobbyWindow::Update() {
     if (!m_isVisible) return;
     m_TownBtnObj->SetActive(Main::m_LobbyCharManager->m_LobbyStageType != LobbyArea::Town);
     UpdateQMarkObj();
-    // Most achievements are earned in the town, where the lobby stays open.
-    if (Elapses(m_fUpdateACVCntTime, ACVCntPeriod)) UpdateACVCnt();
+    // Most achievements are earned in the town, where the lobby stays open, and battle points come back there with
+    // time, a new account's first of all.
+    if (!Elapses(m_fUpdateACVCntTime, ACVCntPeriod)) return;
+    UpdateACVCnt();
+    UpdateBPMark();
+}
+
+void LobbyWindow::UpdateBPMark() {
+    const int battlePoints = std::clamp(Main::m_UserData->m_CurBP, 0, UserData::MaxBattlePoints);
+    m_BossStageCurPointSprite->SetSprite(Format("slot_on{0}", battlePoints));
+    m_BossStageCurPointSprite->SetActive(battlePoints != 0);
 }
 
 void LobbyWindow::UpdateACVCnt() {

@@ -59,6 +59,7 @@ private:
 
     void Update() override;
     void UpdateQMarkObj();
+    void UpdateBPMark();
     void EnterRaid(int boss);
 
     float m_fUpdateQMarkObjUpdateTime = QMarkPeriod;
