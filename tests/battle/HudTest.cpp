@@ -192,6 +192,17 @@ TEST_F(HudTest, EachModeShowsItsOwnCounter) {
     EXPECT_EQ(TextOf("StageWindow.m_TotalDamageLabel"), "12,345");
 }
 
+TEST_F(HudTest, ABossOfTheEndlessChainThatFallsQuicklyLeavesTheNextItsWholeWarning) {
+    Enter(StageType::RankingBoss2);
+    Step(1);
+    KillEnemy();
+    RunUntil(STAGESTATE::SPWAN_RANKINGBOSS2);
+    Step(2);
+    EXPECT_TRUE(IsShowing("StageWindow.m_BossWarningObj")) << "the last warning's end does not cut this one short";
+    Step(1.1);
+    EXPECT_FALSE(IsShowing("StageWindow.m_BossWarningObj"));
+}
+
 TEST_F(HudTest, TheGroundCoversTheScreenHoweverFarItScrolls) {
     Spar();
     const Widget& ground = *Inspector::FieldOf(Hud(), "m_BackGroundSprite")->GetWidget();

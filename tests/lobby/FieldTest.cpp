@@ -179,10 +179,13 @@ TEST_F(FieldTest, AnAngelTrailsItsMasterAndGoesBackToThePool) {
     Step(1);
     EXPECT_THAT(angel.DistanceTo(Other()), testing::AllOf(testing::Gt(85), testing::Le(100)));
     EXPECT_EQ(angel.m_Animator->State(), "idle");
+    StepUntil([&] { return angel.m_Animator->State() == "idle2"; }, 600);
 
     Meet({{.x = 200}, {.id = Visitor::FirstId + 1, .angel = 4}});
     EXPECT_EQ(Other(0).m_LobbyPetSlot, nullptr);
     EXPECT_EQ(Other(1).m_LobbyPetSlot, &angel);
+    Step(0.5);
+    EXPECT_EQ(angel.m_Animator->State(), "idle") << "the second idle of its last master is over for the next one";
     Meet({{.id = Visitor::FirstId + 1, .angel = 4}});
     EXPECT_TRUE(angel.m_isUse) << "its former master's leaving does not touch it";
 }

@@ -140,7 +140,9 @@ void StageWindow::UpdateAutoBuff() {
 void StageWindow::ShowWarningEffect() {
     m_BossWarningObj->SetActive(true);
     for (MyPanelManager* panel : m_BossWarningPanels) panel->BringIn();
-    Invoke(WarningTime, [this] { CloseBossWarning(); });
+    // A warning that comes soon after another stays for its own time, and not until the end of the one before.
+    CancelTweens(*m_BossWarningObj);
+    DelayedCall(*m_BossWarningObj, WarningTime, [this] { CloseBossWarning(); });
 }
 
 void StageWindow::CloseBossWarning() {

@@ -24,6 +24,13 @@ void LobbyPetSlot::SetData(const LobbyCharSlot& master, int masterUserID, std::s
     m_Animator = row ? &PlaceModel(*m_ModelingRoot, row->ModelingFileName) : nullptr;
 }
 
+void LobbyPetSlot::Disable() {
+    Free();
+    // The next master's angel starts without the second idle that this one was playing.
+    CancelTweens(GetNode());
+    m_isShowIdle2 = false;
+}
+
 void LobbyPetSlot::SetName(std::string angelName) {
     m_AngelName = std::move(angelName);
     m_NickNameLabel->SetText(m_AngelName);

@@ -10,7 +10,7 @@ class LobbyPetSlot : public LobbyWalker {
 public:
     void SetData(const LobbyCharSlot& master, int masterUserID, std::string angelName, int angelIndex);
     void SetName(std::string angelName);
-    void Disable() { Free(); }
+    void Disable();
     void SetAnimation(std::string_view name);
 
     int m_MasterUserID = 0;
