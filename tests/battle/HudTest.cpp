@@ -170,6 +170,26 @@ TEST_F(HudTest, TheSpeedUpEndsWithTheFight) {
     EXPECT_FALSE(Inspector::FieldOf(Hud(), "m_PlaySpeedToggleBtn")->Get<Toggle>()->IsOn());
 }
 
+TEST_F(HudTest, TheSpeedBoostShowsWhatIsLeftOfItAsAFightBegins) {
+    User().m_fSppedAdsTime = 60;
+    Spar();
+    Step(1.5);
+    EXPECT_THAT(TextOf("StageWindow.m_AutoBuffLeftTime"), testing::StartsWith("0:5"));
+    Leave();
+    // It runs on in the town, and the loading takes it on by half a second: some of it is left, then none.
+    for (const float left : {40.9f, 0.2f}) {
+        User().m_fSppedAdsTime = left;
+        Stage().EnterStage(StageType::Normal);
+        StepUntil([] { return Hud().m_isVisible; });
+        if (left > 1) {
+            EXPECT_EQ(TextOf("StageWindow.m_AutoBuffLeftTime"), "0:40");
+        } else {
+            EXPECT_FALSE(IsShowing("StageWindow.m_AutoBuffLeftTime"));
+        }
+        Leave();
+    }
+}
+
 TEST_F(HudTest, EachModeShowsItsOwnCounter) {
     Spar(StageType::SpecialBoss);
     Step(10);

@@ -51,6 +51,8 @@ void StageWindow::OpenWindow() {
     // The language may have changed since these were last bound.
     BindSkills(m_CurCharSkillSlot, Main::m_MyCharManager->m_CurSlotIndex);
     m_fBackgroundWidth = ScreenSize.x;
+    // The boost ran on between fights, so what the indicator showed at the end of the last one may be long past.
+    UpdateAutoBuff();
     ShowWindow(*this);
 }
 
