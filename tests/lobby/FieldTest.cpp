@@ -104,6 +104,30 @@ TEST_F(FieldTest, ARaidDoorLeadsToTheBossAndTheTownButtonBackToTheDoor) {
     EXPECT_FALSE(IsShowing("LobbyCharManager.m_RaidBuildRoot[0]"));
 }
 
+TEST_F(FieldTest, TheReportsKeepThePaceOfTheAreaEntered) {
+    // Each report is a request of its own. After the one sent on entering, a raid's next comes 2 s later, and the
+    // town's 5 s later.
+    const auto requestsWithin = [&](double seconds) {
+        int count = 0;
+        const HttpRequest* last = Main::m_PHPServerLayer->www.get();
+        for (int frame = 0; frame < ToInt(seconds * Time::FramesPerSecond); ++frame) {
+            Frames(1);
+            if (std::exchange(last, Main::m_PHPServerLayer->www.get()) != last) ++count;
+        }
+        return count;
+    };
+    // Just after a report of the town has been answered.
+    Step(6);
+    StepUntil([&] { return requestsWithin(1.0 / Time::FramesPerSecond) == 1; });
+    Step(0.2);
+    Lobby().SetLobbyStage(LobbyArea::FirstRaid);
+    EXPECT_EQ(requestsWithin(2.1), 1);
+    Step(0.2);
+    Lobby().SetLobbyStage(LobbyArea::Town);
+    EXPECT_EQ(requestsWithin(4.8), 0);
+    EXPECT_EQ(requestsWithin(0.4), 1);
+}
+
 TEST_F(FieldTest, AHideoutKeepsThePositionUnlessItLiesBeyondItsEnds) {
     for (const auto& [x, kept] : {std::pair{300.f, 300.f}, {9000.f, 4525.f}, {-9000.f, -4365.f}}) {
         Me().PlaceAt({x, 0, 0});

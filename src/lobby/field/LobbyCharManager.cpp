@@ -97,6 +97,9 @@ void LobbyCharManager::SetLobbyStage(int area) {
     PlaceOnEntering(area);
     InitMyCharData();
     SendMyPos();
+    // The next report keeps the pace of the new area, not what was left of the old one's: a hideout's 0.5 s rather
+    // than up to the town's 5 s, in which the others would stand still.
+    m_fReportMyPosUpdateTime = ReportPeriodIn(area);
     MoveWorld();
     ShowScenery(area);
     Main::m_MainMenuWindow->HideAllWindow();
