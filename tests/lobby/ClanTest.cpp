@@ -1,5 +1,7 @@
+#include "lobby/clan/ChangeClanNoticeWindow.h"
 #include "lobby/clan/ClanWindow.h"
 #include "lobby/clan/Clan_ClanList_Window.h"
+#include "lobby/clan/Clan_CreateClan_Window.h"
 #include "lobby/clan/Clan_MyClanInfo_Window.h"
 #include "playtest/Inspector.h"
 #include "support/GameTest.h"
@@ -94,6 +96,32 @@ TEST_F(Clan, AFoundingConfirmedOnAnotherTabTurnsBackToTheClansOwn) {
     EXPECT_TRUE(Main::m_Clan_MyClanInfo_Window->m_isVisible);
     EXPECT_FALSE(Main::m_Clan_ClanList_Window->m_isVisible);
     EXPECT_TRUE(Inspector::FieldOf(*Main::m_ClanWindow, "m_TabToggles[0]")->Get<Toggle>()->IsOn());
+}
+
+// Presses in the same frame all come before the reply. Once it is in, the button sends again.
+TEST_F(Clan, ASecondPressBeforeTheReplySendsNothing) {
+    User().SetJewel(25000);
+    Tap("Clan_MyClanInfo_Window.ClickCreateClanBtn");
+    Do("type Clan_CreateClan_Window.m_ClanNameInput Moths");
+    Main::m_Clan_CreateClan_Window->ClickCreateClanBtn();
+    Main::m_Clan_CreateClan_Window->ClickCreateClanBtn();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(270));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(User().m_HaveJewel, 15000);
+    Step(1);
+    Reopen();
+
+    Do("tap Clan_MyClanInfo_Window.ClickEditClanNotice\ntype ChangeClanNoticeWindow.m_Input Hello");
+    Main::m_ChangeClanNoticeWindow->ClickEditBtn();
+    Main::m_ChangeClanNoticeWindow->ClickEditBtn();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(272));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+
+    Main::m_Clan_MyClanInfo_Window->ClickGetClanRewardBtn();
+    Main::m_Clan_MyClanInfo_Window->ClickGetClanRewardBtn();
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    Main::m_Clan_MyClanInfo_Window->ClickGetClanRewardBtn();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(275));
 }
 
 TEST_F(Clan, TheTabsFollowThePlayersStanding) {

@@ -100,7 +100,7 @@ void Clan_MyClanInfo_Window::ClickGetClanGibuBtn() {
 }
 
 void Clan_MyClanInfo_Window::ClickGetClanRewardBtn() {
-    StartRoutine(REQ_getclanreward());
+    if (!m_isClaimingReward) StartRoutine(Awaiting(&m_isClaimingReward, REQ_getclanreward()));
 }
 
 void Clan_MyClanInfo_Window::ClickLeaveClanBtn() {
