@@ -1,6 +1,9 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
 #include "lobby/clan/ChangeClanNoticeWindow.h"
 #include "lobby/clan/ClanWindow.h"
 #include "lobby/clan/Clan_ClanList_Window.h"
+#include "lobby/clan/Clan_ClanMaster_Window.h"
 #include "lobby/clan/Clan_CreateClan_Window.h"
 #include "lobby/clan/Clan_MyClanInfo_Window.h"
 #include "playtest/Inspector.h"
@@ -122,6 +125,26 @@ TEST_F(Clan, ASecondPressBeforeTheReplySendsNothing) {
     EXPECT_EQ(TakeNotice(), std::nullopt);
     Main::m_Clan_MyClanInfo_Window->ClickGetClanRewardBtn();
     EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(275));
+}
+
+TEST_F(Clan, AnApplicantAcceptedTwiceBeforeTheReplyIsAcceptedOnce) {
+    Found();
+    constexpr int busyMilliseconds = 10000;
+    SQLite::Database server((*m_Folder / "server.db").string(), SQLite::OPEN_READWRITE, busyMilliseconds);
+    server.exec("INSERT INTO players (identity_hash, nickname) VALUES ('other', 'Ola')");
+    server.exec(
+        Format("INSERT INTO applications VALUES ({0}, {1})", User().m_MyClanIndex, server.getLastInsertRowid()));
+    OpenTab("ClanWindow.ClickClanMaster");
+    ASSERT_EQ(TextOf("ClanWantMemberListSlot.m_WantMemberNameLabel"), "Ola");
+
+    ClanWantMemberListSlot& row =
+        *Main::m_Clan_ClanMaster_Window->m_MainPanel->GetAllBelow<ClanWantMemberListSlot>().at(0);
+    row.ClickJoinOK();
+    row.ClickJoinOK();
+    row.ClickJoinNo();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(262));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(server.execAndGet("SELECT count(*) FROM members").getInt(), 2);
 }
 
 TEST_F(Clan, TheTabsFollowThePlayersStanding) {

@@ -39,6 +39,7 @@ public:
 
 private:
     FriendData m_pFriendData;
+    bool m_isAnswering = false;  // Until the reply to the last press of either button.
 
     Label* m_ClanNameLabel = nullptr;
     Label* m_WantMemberNameLabel = nullptr;
