@@ -147,6 +147,28 @@ TEST_F(Clan, AnApplicantAcceptedTwiceBeforeTheReplyIsAcceptedOnce) {
     EXPECT_EQ(server.execAndGet("SELECT count(*) FROM members").getInt(), 2);
 }
 
+TEST_F(Clan, AnApplicationSentTwiceBeforeTheReplyIsSentOnce) {
+    constexpr int busyMilliseconds = 10000;
+    SQLite::Database server((*m_Folder / "server.db").string(), SQLite::OPEN_READWRITE, busyMilliseconds);
+    server.exec(Format("INSERT INTO players (identity_hash, nickname, last_seen) VALUES ('other', 'Ola', {0})",
+                       ToInt64(Main::m_ServerTime)));
+    const int64_t master = server.getLastInsertRowid();
+    server.exec(
+        Format("INSERT INTO clans (name, master, token, created) VALUES ('Owls', {0}, 1, '2027-01-01')", master));
+    server.exec(Format("INSERT INTO members (player, clan, joined) VALUES ({0}, {1}, '2027-01-01')", master,
+                       server.getLastInsertRowid()));
+    OpenTab("ClanWindow.ClickClanList");
+    ASSERT_EQ(TextOf("ClanListSlot.m_ClanNameLabel"), "Owls");
+
+    ClanListSlot& row = *Main::m_Clan_ClanList_Window->m_MainPanel->GetAllBelow<ClanListSlot>().at(0);
+    row.ClickRegClan();
+    row.ClickRegClan();
+    EXPECT_EQ(TakeNotice(), ErrorList::Message(Text::ClanJoinRequested, "Owls"));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    row.ClickRegClan();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::ClanJoinAlreadyRequested));
+}
+
 TEST_F(Clan, TheTabsFollowThePlayersStanding) {
     EXPECT_EQ(Tabs(), "+-+--");
     Found();
