@@ -169,6 +169,15 @@ TEST_F(Clan, AnApplicationSentTwiceBeforeTheReplyIsSentOnce) {
     EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::ClanJoinAlreadyRequested));
 }
 
+TEST_F(Clan, RejectingAllTwiceBeforeTheReplyIsToldOnce) {
+    Found();
+    OpenTab("ClanWindow.ClickClanMaster");
+    Main::m_Clan_ClanMaster_Window->ClickRemoveAll();
+    Main::m_Clan_ClanMaster_Window->ClickRemoveAll();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(263));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+}
+
 TEST_F(Clan, TheTabsFollowThePlayersStanding) {
     EXPECT_EQ(Tabs(), "+-+--");
     Found();

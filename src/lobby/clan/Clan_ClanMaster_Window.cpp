@@ -21,7 +21,7 @@ void Clan_ClanMaster_Window::UpdateWindow() {
 }
 
 void Clan_ClanMaster_Window::ClickRemoveAll() {
-    StartRoutine(REQ_removewantclanmemberall());
+    if (!m_isRejectingAll) StartRoutine(Awaiting(&m_isRejectingAll, REQ_removewantclanmemberall()));
 }
 
 Routine Clan_ClanMaster_Window::REQ_addclanmember(std::string AddMemberID) {

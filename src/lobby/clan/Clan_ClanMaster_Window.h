@@ -25,6 +25,7 @@ private:
     void Fetch() override;
 
     UserList m_WantJoinUserList;
+    bool m_isRejectingAll = false;  // Until the reply to the last press.
 
     RowList* m_SlotList = nullptr;
 };
