@@ -178,6 +178,17 @@ TEST_F(Clan, RejectingAllTwiceBeforeTheReplyIsToldOnce) {
     EXPECT_EQ(TakeNotice(), std::nullopt);
 }
 
+TEST_F(Clan, LeavingIsNotAskedAgainWhileTheAnswerIsOnItsWay) {
+    Found();
+    Tap("Clan_MyClanInfo_Window.ClickLeaveClanBtn");
+    StepUntil([] { return Main::m_MessageBoxManager->isShow; });
+    Main::m_MessageBoxManager->ClickYes();
+    Main::m_Clan_MyClanInfo_Window->ClickLeaveClanBtn();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(273));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(User().m_MyClanIndex, NoClan);
+}
+
 TEST_F(Clan, TheTabsFollowThePlayersStanding) {
     EXPECT_EQ(Tabs(), "+-+--");
     Found();
