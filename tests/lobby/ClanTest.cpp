@@ -5,6 +5,7 @@
 #include "lobby/clan/Clan_ClanList_Window.h"
 #include "lobby/clan/Clan_ClanMaster_Window.h"
 #include "lobby/clan/Clan_CreateClan_Window.h"
+#include "lobby/clan/Clan_Member_Window.h"
 #include "lobby/clan/Clan_MyClanInfo_Window.h"
 #include "playtest/Inspector.h"
 #include "support/GameTest.h"
@@ -187,6 +188,26 @@ TEST_F(Clan, LeavingIsNotAskedAgainWhileTheAnswerIsOnItsWay) {
     EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(273));
     EXPECT_EQ(TakeNotice(), std::nullopt);
     EXPECT_EQ(User().m_MyClanIndex, NoClan);
+}
+
+TEST_F(Clan, ARemovalIsNotAskedAgainWhileTheAnswerIsOnItsWay) {
+    Found();
+    constexpr int busyMilliseconds = 10000;
+    SQLite::Database server((*m_Folder / "server.db").string(), SQLite::OPEN_READWRITE, busyMilliseconds);
+    server.exec("INSERT INTO players (identity_hash, nickname) VALUES ('other', 'Ola')");
+    server.exec(Format("INSERT INTO members (player, clan, joined) VALUES ({0}, {1}, '2027-01-01')",
+                       server.getLastInsertRowid(), User().m_MyClanIndex));
+    OpenTab("ClanWindow.ClickClanMember");
+    Tap("ClanMemberListSlot.ClickOutMemberBtn");
+    StepUntil([] { return Main::m_MessageBoxManager->isShow; });
+    Main::m_MessageBoxManager->ClickYes();
+    for (Behaviour* row : Inspector::ObjectsOf("ClanMemberListSlot")) {
+        if (Inspector::FieldOf(*row, "OutMemberBtn")->IsActive())
+            static_cast<ClanMemberListSlot*>(row)->ClickOutMemberBtn();
+    }
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::MemberRemoved));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(server.execAndGet("SELECT count(*) FROM members").getInt(), 1);
 }
 
 TEST_F(Clan, TheTabsFollowThePlayersStanding) {
