@@ -317,8 +317,10 @@ TEST_F(DisplayTest, TranslatesTheSystemsEvents) {
     std::vector<std::pair<Kind, int>> seen;
     for (const InputEvent& event : events) seen.emplace_back(event.kind, event.pointer);
     constexpr int Mouse = InputEvent::Mouse;
-    const decltype(seen) expected{{Kind::PointerDown, Mouse}, {Kind::PointerDown, 0}, {Kind::PointerDown, 1},
-                                  {Kind::PointerUp, 0},       {Kind::PointerDown, 0}, {Kind::Pause, Mouse},
+    // Losing the focus lets go of all that is held.
+    const decltype(seen) expected{{Kind::PointerDown, Mouse}, {Kind::PointerDown, 0},   {Kind::PointerDown, 1},
+                                  {Kind::PointerUp, 0},       {Kind::PointerDown, 0},   {Kind::PointerCancel, Mouse},
+                                  {Kind::PointerCancel, 0},   {Kind::PointerCancel, 1}, {Kind::Pause, Mouse},
                                   {Kind::Resume, Mouse},      {Kind::Quit, Mouse}};
     ASSERT_EQ(seen, expected);
     EXPECT_EQ(events[0].position, (Vec2{100, 600}));

@@ -53,6 +53,8 @@ TEST_F(Input, EveryPressIsReleasedButOnlyOneThatEndsOnTheButtonClicks) {
     EXPECT_EQ(TakeNotes(), "down up");
     Send({At(PointerDown, 0, 0), {.kind = Pause}, At(PointerUp, 0, 0)});
     EXPECT_EQ(TakeNotes(), "down up");
+    Send({At(PointerDown, 0, 0), At(PointerCancel, 0, 0), At(PointerUp, 0, 0)});
+    EXPECT_EQ(TakeNotes(), "down up");
 
     Send({At(PointerDown, 0, 0)});
     m_Loaded->SetActive(false);

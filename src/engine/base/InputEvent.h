@@ -12,6 +12,7 @@ struct InputEvent {
         PointerDown,
         PointerMove,
         PointerUp,
+        PointerCancel,  // Let go where the game cannot see, as once its window has lost the focus: it clicks nothing.
         Wheel,
         KeyDown,
         KeyUp,

@@ -65,6 +65,7 @@ void EventReader::Read(const SDL_Event& event) {
 
 void EventReader::ReadWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST: return CancelPointers();
         case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
@@ -75,6 +76,7 @@ void EventReader::ReadWindow(const SDL_WindowEvent& event) {
 void EventReader::ReadMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT) return;
     const Kind kind = event.state == SDL_PRESSED ? Kind::PointerDown : Kind::PointerUp;
+    m_IsMouseDown = kind == Kind::PointerDown;
     AddPointer(kind, InputEvent::Mouse, {float(event.x), float(event.y)});
 }
 
@@ -102,6 +104,16 @@ void EventReader::ReadKey(const SDL_KeyboardEvent& event) {
     } else if (const auto key = KeyAt(event.keysym.scancode)) {
         m_Events.push_back({.kind = isDown ? Kind::KeyDown : Kind::KeyUp, .key = *key, .isRepeat = event.repeat != 0});
     }
+}
+
+// Once the window has lost the focus, SDL hears no more of the mouse's button, and a touch screen's fingers may be
+// lifted elsewhere: left held, a drag would go on with nothing pressed.
+void EventReader::CancelPointers() {
+    if (std::exchange(m_IsMouseDown, false)) m_Events.push_back({Kind::PointerCancel, InputEvent::Mouse});
+    for (size_t finger = 0; finger < m_Fingers.size(); ++finger) {
+        if (m_Fingers[finger]) m_Events.push_back({Kind::PointerCancel, static_cast<int>(finger)});
+    }
+    m_Fingers.clear();
 }
 
 void EventReader::AddPointer(Kind kind, int pointer, Vec2 inWindow) {

@@ -18,6 +18,7 @@ private:
     void ReadMouseButton(const SDL_MouseButtonEvent& event);
     void ReadFinger(const SDL_TouchFingerEvent& event);
     void ReadKey(const SDL_KeyboardEvent& event);
+    void CancelPointers();
     void AddPointer(InputEvent::Kind kind, int pointer, Vec2 inWindow);
     void AddText(InputEvent::Kind kind, const char* text);
     void SetPaused(bool isPaused);
@@ -27,5 +28,6 @@ private:
     Affine m_ToScreen;
     // A finger's number is its place here.
     std::vector<std::optional<SDL_FingerID>> m_Fingers;
+    bool m_IsMouseDown = false;
     bool m_IsPaused = false;
 };

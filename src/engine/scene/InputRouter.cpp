@@ -54,6 +54,7 @@ void InputRouter::Dispatch(const InputEvent& event) {
         case PointerDown: Press(event.pointer, event.position); break;
         case PointerMove: Move(event.pointer, event.position); break;
         case PointerUp: Release(event.pointer, event.position); break;
+        case PointerCancel: Release(event.pointer, std::nullopt); break;
         case Wheel:
             if (ScrollView* view = ScrollViewAround(WidgetAt(event.position))) view->TurnWheel(event.notches);
             break;
