@@ -74,6 +74,14 @@ bool MakeDirectory(const std::filesystem::path& path, std::string& error) {
     if (std::filesystem::create_directories(path, failure)) {
         std::filesystem::permissions(path, std::filesystem::perms::owner_all, failure);
     }
-    if (failure) error = Format("cannot make the directory {0}: {1}", path.string(), failure.message());
-    return !failure;
+    if (failure) {
+        error = Format("cannot make the directory {0}: {1}", path.string(), failure.message());
+        return false;
+    }
+    // A directory that is there but read-only would let the game start and then drop all that it keeps.
+    if (access(path.c_str(), W_OK) != 0) {
+        error = Format("cannot write in the directory {0}: {1}", path.string(), std::strerror(errno));
+        return false;
+    }
+    return true;
 }

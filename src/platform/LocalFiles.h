@@ -18,5 +18,5 @@
 // $XDG_DATA_HOME/four-lanterns, or the same under ~/.local/share.
 std::optional<std::filesystem::path> DefaultDataDirectory(std::string& error);
 
-// Makes the directory, for its owner alone, unless it is there.
+// Makes the directory, for its owner alone, unless it is there. Either way it must be one that can be written in.
 [[nodiscard]] bool MakeDirectory(const std::filesystem::path& path, std::string& error);

@@ -1,6 +1,7 @@
 #include "server/Database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <sqlite3.h>
 
 #include <map>
 
@@ -20,6 +21,20 @@ void Bind(SQLite::Statement& statement, int position, int64_t number) {
 
 void Bind(SQLite::Statement& statement, int position, std::string_view text) {
     statement.bind(position, std::string(text));
+}
+
+bool IsStorageFault(int code) {
+    switch (code & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_CORRUPT:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_NOTADB: return true;
+        default: return false;
+    }
 }
 
 }  // namespace
@@ -79,7 +94,7 @@ void Database::CreateTables() {
     transaction.Commit();
 }
 
-std::vector<Row> Database::Query(std::string_view sql, std::initializer_list<Parameter> parameters) {
+std::vector<Row> Database::Query(std::string_view sql, std::initializer_list<Parameter> parameters) try {
     SQLite::Statement& statement = m_Connection->Prepared(sql);
     statement.tryReset();
     int position = 0;
@@ -92,6 +107,9 @@ std::vector<Row> Database::Query(std::string_view sql, std::initializer_list<Par
         for (int i = 0; i < statement.getColumnCount(); ++i) row.cells.push_back(statement.getColumn(i).getString());
     }
     return rows;
+} catch (const SQLite::Exception& failure) {
+    if (IsStorageFault(failure.getErrorCode())) throw StorageFailure(failure.what());
+    throw;
 }
 
 int Database::ChangedRows() const {

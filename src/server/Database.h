@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,8 +21,14 @@ struct Row {
     int64_t Number(size_t column) const;
 };
 
+// The database file could not be written or read: the disk is full or failing, the file is damaged or read-only, or
+// another program holds it for too long. Nothing of the statement's transaction is kept.
+struct StorageFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 // The server's one connection. Statements are prepared once, and values only ever reach them as parameters.
-// Every failure is thrown.
+// Every failure is thrown, a StorageFailure when the file itself is at fault.
 class Database {
 public:
     // Whatever it has not committed is undone when it ends.

@@ -46,6 +46,10 @@ std::string Dispatcher::ReplyText(const Request& request) {
         return Framed(name, {refusal.result});
     } catch (const Dismissal& dismissal) {
         return Framed(dismissal.notice, {Result::Refused, dismissal.detail});
+    } catch (const StorageFailure& failure) {
+        // The player is told, rather than given a refusal that would read as the operation's own.
+        Log::Error("The server could not answer \"{0}\": {1}", name, failure.what());
+        return Framed("error", {Result::Refused, Format("The server cannot save now: {0}", failure.what())});
     } catch (const std::exception& failure) {
         Log::Error("The server could not answer \"{0}\": {1}", name, failure.what());
         return Framed(name, {Result::Refused});

@@ -116,4 +116,22 @@ TEST_F(AzitWindows, AnEntryLeadsToTheHideoutThatTheReplyNamesLast) {
     }
 }
 
+// Presses in the same frame all come before the reply. Once it is in, the button sends again.
+TEST_F(AzitWindows, ASecondPressBeforeTheReplySendsNothing) {
+    OpenDetail(Main::m_PrivateAzitMapWindow, "PrivateAzitIcon", 1);
+    PrivateAzitInfoWindow& window = *Main::m_PrivateAzitInfoWindow;
+    const struct {
+        void (PrivateAzitInfoWindow::*press)();
+        int notice, noticeAfter;
+    } buttons[] = {{&PrivateAzitInfoWindow::ClickRegBtn, 282, 284}, {&PrivateAzitInfoWindow::ClickAttackBtn, 290, 290}};
+    for (const auto& [press, notice, noticeAfter] : buttons) {
+        (window.*press)();
+        (window.*press)();
+        EXPECT_EQ(TakeNotice(), Message(notice));
+        EXPECT_EQ(TakeNotice(), std::nullopt);
+        (window.*press)();
+        EXPECT_EQ(TakeNotice(), Message(noticeAfter));
+    }
+}
+
 }  // namespace

@@ -1,5 +1,11 @@
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include "lobby/clan/ChangeClanNoticeWindow.h"
 #include "lobby/clan/ClanWindow.h"
 #include "lobby/clan/Clan_ClanList_Window.h"
+#include "lobby/clan/Clan_ClanMaster_Window.h"
+#include "lobby/clan/Clan_CreateClan_Window.h"
+#include "lobby/clan/Clan_Member_Window.h"
 #include "lobby/clan/Clan_MyClanInfo_Window.h"
 #include "playtest/Inspector.h"
 #include "support/GameTest.h"
@@ -94,6 +100,114 @@ TEST_F(Clan, AFoundingConfirmedOnAnotherTabTurnsBackToTheClansOwn) {
     EXPECT_TRUE(Main::m_Clan_MyClanInfo_Window->m_isVisible);
     EXPECT_FALSE(Main::m_Clan_ClanList_Window->m_isVisible);
     EXPECT_TRUE(Inspector::FieldOf(*Main::m_ClanWindow, "m_TabToggles[0]")->Get<Toggle>()->IsOn());
+}
+
+// Presses in the same frame all come before the reply. Once it is in, the button sends again.
+TEST_F(Clan, ASecondPressBeforeTheReplySendsNothing) {
+    User().SetJewel(25000);
+    Tap("Clan_MyClanInfo_Window.ClickCreateClanBtn");
+    Do("type Clan_CreateClan_Window.m_ClanNameInput Moths");
+    Main::m_Clan_CreateClan_Window->ClickCreateClanBtn();
+    Main::m_Clan_CreateClan_Window->ClickCreateClanBtn();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(270));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(User().m_HaveJewel, 15000);
+    Step(1);
+    Reopen();
+
+    Do("tap Clan_MyClanInfo_Window.ClickEditClanNotice\ntype ChangeClanNoticeWindow.m_Input Hello");
+    Main::m_ChangeClanNoticeWindow->ClickEditBtn();
+    Main::m_ChangeClanNoticeWindow->ClickEditBtn();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(272));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+
+    Main::m_Clan_MyClanInfo_Window->ClickGetClanRewardBtn();
+    Main::m_Clan_MyClanInfo_Window->ClickGetClanRewardBtn();
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    Main::m_Clan_MyClanInfo_Window->ClickGetClanRewardBtn();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(275));
+}
+
+TEST_F(Clan, AnApplicantAcceptedTwiceBeforeTheReplyIsAcceptedOnce) {
+    Found();
+    constexpr int busyMilliseconds = 10000;
+    SQLite::Database server((*m_Folder / "server.db").string(), SQLite::OPEN_READWRITE, busyMilliseconds);
+    server.exec("INSERT INTO players (identity_hash, nickname) VALUES ('other', 'Ola')");
+    server.exec(
+        Format("INSERT INTO applications VALUES ({0}, {1})", User().m_MyClanIndex, server.getLastInsertRowid()));
+    OpenTab("ClanWindow.ClickClanMaster");
+    ASSERT_EQ(TextOf("ClanWantMemberListSlot.m_WantMemberNameLabel"), "Ola");
+
+    ClanWantMemberListSlot& row =
+        *Main::m_Clan_ClanMaster_Window->m_MainPanel->GetAllBelow<ClanWantMemberListSlot>().at(0);
+    row.ClickJoinOK();
+    row.ClickJoinOK();
+    row.ClickJoinNo();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(262));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(server.execAndGet("SELECT count(*) FROM members").getInt(), 2);
+}
+
+TEST_F(Clan, AnApplicationSentTwiceBeforeTheReplyIsSentOnce) {
+    constexpr int busyMilliseconds = 10000;
+    SQLite::Database server((*m_Folder / "server.db").string(), SQLite::OPEN_READWRITE, busyMilliseconds);
+    server.exec(Format("INSERT INTO players (identity_hash, nickname, last_seen) VALUES ('other', 'Ola', {0})",
+                       ToInt64(Main::m_ServerTime)));
+    const int64_t master = server.getLastInsertRowid();
+    server.exec(
+        Format("INSERT INTO clans (name, master, token, created) VALUES ('Owls', {0}, 1, '2027-01-01')", master));
+    server.exec(Format("INSERT INTO members (player, clan, joined) VALUES ({0}, {1}, '2027-01-01')", master,
+                       server.getLastInsertRowid()));
+    OpenTab("ClanWindow.ClickClanList");
+    ASSERT_EQ(TextOf("ClanListSlot.m_ClanNameLabel"), "Owls");
+
+    ClanListSlot& row = *Main::m_Clan_ClanList_Window->m_MainPanel->GetAllBelow<ClanListSlot>().at(0);
+    row.ClickRegClan();
+    row.ClickRegClan();
+    EXPECT_EQ(TakeNotice(), ErrorList::Message(Text::ClanJoinRequested, "Owls"));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    row.ClickRegClan();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::ClanJoinAlreadyRequested));
+}
+
+TEST_F(Clan, RejectingAllTwiceBeforeTheReplyIsToldOnce) {
+    Found();
+    OpenTab("ClanWindow.ClickClanMaster");
+    Main::m_Clan_ClanMaster_Window->ClickRemoveAll();
+    Main::m_Clan_ClanMaster_Window->ClickRemoveAll();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(263));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+}
+
+TEST_F(Clan, LeavingIsNotAskedAgainWhileTheAnswerIsOnItsWay) {
+    Found();
+    Tap("Clan_MyClanInfo_Window.ClickLeaveClanBtn");
+    StepUntil([] { return Main::m_MessageBoxManager->isShow; });
+    Main::m_MessageBoxManager->ClickYes();
+    Main::m_Clan_MyClanInfo_Window->ClickLeaveClanBtn();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(273));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(User().m_MyClanIndex, NoClan);
+}
+
+TEST_F(Clan, ARemovalIsNotAskedAgainWhileTheAnswerIsOnItsWay) {
+    Found();
+    constexpr int busyMilliseconds = 10000;
+    SQLite::Database server((*m_Folder / "server.db").string(), SQLite::OPEN_READWRITE, busyMilliseconds);
+    server.exec("INSERT INTO players (identity_hash, nickname) VALUES ('other', 'Ola')");
+    server.exec(Format("INSERT INTO members (player, clan, joined) VALUES ({0}, {1}, '2027-01-01')",
+                       server.getLastInsertRowid(), User().m_MyClanIndex));
+    OpenTab("ClanWindow.ClickClanMember");
+    Tap("ClanMemberListSlot.ClickOutMemberBtn");
+    StepUntil([] { return Main::m_MessageBoxManager->isShow; });
+    Main::m_MessageBoxManager->ClickYes();
+    for (Behaviour* row : Inspector::ObjectsOf("ClanMemberListSlot")) {
+        if (Inspector::FieldOf(*row, "OutMemberBtn")->IsActive())
+            static_cast<ClanMemberListSlot*>(row)->ClickOutMemberBtn();
+    }
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::MemberRemoved));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(server.execAndGet("SELECT count(*) FROM members").getInt(), 1);
 }
 
 TEST_F(Clan, TheTabsFollowThePlayersStanding) {

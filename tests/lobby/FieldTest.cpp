@@ -64,6 +64,12 @@ TEST_F(FieldTest, TheKeysWalkWithinTheWalkwayAndTheViewKeepsUp) {
     EXPECT_EQ(Me().Position().x, 14);
     EXPECT_EQ(Me().GetNode().WorldPosition().x, 0);
     EXPECT_NEAR(distance.WorldPosition().x, restX - 14 * 0.2f, 0.01f);
+
+    // A window over the stick takes it out of reach, of the keys as of a finger.
+    Do("tap MainMenuWindow.ClickMyCharBtn\nkey d 0.5\nkey back\nstep 0.5");
+    EXPECT_EQ(Me().Position().x, 14);
+    Do("key d");
+    EXPECT_EQ(Me().Position().x, 28);
 }
 
 TEST_F(FieldTest, TheJoystickFollowsItsTouchWithinItsReach) {

@@ -2,7 +2,9 @@
 
 #include "core/net/PHPServerLayer.h"
 #include "core/options/OptionWindow.h"
+#include "lobby/mail/FriendCodeWindow.h"
 #include "lobby/mail/MailBoxWindow.h"
+#include "lobby/mail/SendMessageWindow.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -143,6 +145,28 @@ TEST_F(Mail, AMessageReachesTheOperators) {
     EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(248));
     EXPECT_FALSE(IsShowing("SendMessageWindow.m_MainPanel"));
     EXPECT_EQ(ServerDatabase().execAndGet("SELECT text FROM operator_messages").getString(), "Q&A, please");
+}
+
+// Each press in the same frame comes before any reply. Once the reply is in, the button sends again.
+TEST_F(Mail, ASecondPressBeforeTheReplySendsNothing) {
+    const auto messages = [this] {
+        return ServerDatabase().execAndGet("SELECT count(*) FROM operator_messages").getInt();
+    };
+    Main::m_OptionWindow->OpenWindow();
+    Do("tap OptionWindow.ClickEmailBtn\ntype SendMessageWindow.m_MessageInputLabel Hello");
+    Main::m_SendMessageWindow->ClickSendMessage();
+    Main::m_SendMessageWindow->ClickSendMessage();
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(248));
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_EQ(messages(), 1);
+
+    Do("tap OptionWindow.ClickRecom\ntype FriendCodeWindow.m_MessageInputLabel 999999");
+    for (int round = 0; round < 2; ++round) {
+        Main::m_FriendCodeWindow->ClickSendMessage();
+        Main::m_FriendCodeWindow->ClickSendMessage();
+        EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(149)) << round;
+        EXPECT_EQ(TakeNotice(), std::nullopt) << round;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <fstream>
@@ -128,6 +130,39 @@ TEST(StandIns, ADamagedIdentityStopsTheStartRatherThanOpeningANewAccount) {
     std::string error;
     EXPECT_FALSE(InstallStandIns(platform, error));
     EXPECT_THAT(error, testing::HasSubstr("device-id"));
+}
+
+// As on a read-only disk: a game that started would lose its options and flags at every change.
+TEST(StandIns, AFolderThatCannotBeWrittenStopsTheStart) {
+    const TemporaryFolder folder;
+    GameRun{folder};
+    const fs::path data = folder / "data";
+    for (const fs::path& path : {folder.Path(), data, data / "cache"}) fs::permissions(path, fs::perms::all);
+    fs::permissions(data, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    fs::permissions(data / "device-id", fs::perms::group_read | fs::perms::others_read, fs::perm_options::add);
+
+    int said[2];
+    ASSERT_EQ(pipe(said), 0);
+    if (fork() == 0) {
+        // The owner of everything could write in it all the same.
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(2);
+        Platform platform;
+        platform.dataDirectory = data;
+        std::string error;
+        const bool isInstalled = InstallStandIns(platform, error);
+        (void)!write(said[1], error.data(), error.size());
+        _exit(isInstalled);
+    }
+    close(said[1]);
+    std::array<char, 200> error{};
+    (void)!read(said[0], error.data(), error.size() - 1);
+    close(said[0]);
+    int status = 0;
+    wait(&status);
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_THAT(error.data(), testing::StartsWith("cannot write in the directory " + data.string() + ": "));
+    fs::permissions(data, fs::perms::owner_all);
 }
 
 TEST(StandIns, APurchaseIsSignedAndStaysOwnedAcrossRunsUntilConsumed) {

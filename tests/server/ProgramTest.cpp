@@ -82,7 +82,9 @@ TEST_F(ServerProgram, AFullDiskIsAFailureThatLosesNothing) {
     ann.Do("saveuserdata", SaveWith({{"MyCharInfoState", "old"}}));
     const Fields large = SaveWith({{"MyCharInfoState", "new"}, {"QuestValue", std::string(1'500'000, '1')}});
     m_Process->LimitFileSize(1'000'000);
-    EXPECT_EQ(ann.Try("saveuserdata", large), "0");
+    const Answer refused = ann.Ask("saveuserdata", large);
+    EXPECT_EQ(refused.operation, "error");
+    EXPECT_THAT(refused.payload, StartsWith("The server cannot save now: "));
     EXPECT_EQ(ann.LogIn()[4], "old");
 
     m_Process->LimitFileSize(RLIM_INFINITY);

@@ -30,6 +30,8 @@ Answer Link::Send(const Fields& fields) {
     const auto head = Split(pieces.front(), '?');
     EXPECT_EQ(head.size(), 2u);
     Answer answer{std::string(head.at(0)), std::string(head.at(1))};
+    if (const size_t headEnd = text->find('&'); headEnd != std::string::npos)
+        answer.payload = text->substr(headEnd + 1);
     for (size_t i = 1; i + 1 < pieces.size(); ++i) {
         const auto record = Split(pieces[i], '`');
         answer.records.emplace_back(record.begin(), record.end());

@@ -19,6 +19,7 @@ struct Answer {
     std::string operation;
     std::string result;
     std::vector<Record> records;
+    std::string payload;  // All that follows the head.
 
     // One field of every record.
     std::vector<std::string> Column(size_t field) const;

@@ -21,3 +21,13 @@ Routine Request(std::string operation, std::function<Fields()> fields) {
     link.ReceivePacket();
     link.ParseDownloadData(request->Text());
 }
+
+Routine Awaiting(bool* isWaiting, Routine request) {
+    *isWaiting = true;
+    // Also when the routine is dropped before the reply.
+    const struct Lowered {
+        bool* flag;
+        ~Lowered() { *flag = false; }
+    } lowered{isWaiting};
+    co_await request;
+}

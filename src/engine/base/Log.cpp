@@ -38,10 +38,6 @@ void Write(Level level, std::string_view line) {
     }
 }
 
-void SetThreshold(Level level) {
-    Logger().set_level(Converted(level));
-}
-
 std::string StackTrace() {
     void* frames[8];
     const int count = backtrace(frames, std::size(frames));

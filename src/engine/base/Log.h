@@ -13,9 +13,6 @@ enum class Level { Debug, Info, Warning, Error };
 
 void Write(Level level, std::string_view line);
 
-// Lines below this level are not printed; listeners still hear them. It starts at Info.
-void SetThreshold(Level level);
-
 // The listener hears the lines that the subscribing thread writes, for as long as the subscription is kept.
 using Listener = std::function<void(Level, std::string_view)>;
 using Subscription = std::shared_ptr<Listener>;
@@ -24,6 +21,7 @@ using Subscription = std::shared_ptr<Listener>;
 // The innermost calls that led here, a line each. A listener may ask, to learn where a line was written.
 std::string StackTrace();
 
+// Not printed; only listeners hear it.
 void Debug(std::string_view pattern, const auto&... arguments) {
     Write(Level::Debug, Format(pattern, arguments...));
 }

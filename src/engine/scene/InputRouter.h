@@ -31,6 +31,9 @@ public:
     TextInput* Focus() const;
     void SetFocus(TextInput* input);
 
+    // The widget that a touch at this point would reach.
+    Widget* WidgetAt(Vec2 point) const;
+
     // For the scene.
     void BeginFrame() { m_PressedKeys.clear(); }
     void Dispatch(const InputEvent& event);
@@ -45,7 +48,6 @@ private:
         bool isScrolling = false;
     };
 
-    Widget* WidgetAt(Vec2 point) const;
     void Press(int pointer, Vec2 position);
     void Move(int pointer, Vec2 position);
     void Release(int pointer, std::optional<Vec2> position);

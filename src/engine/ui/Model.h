@@ -17,7 +17,6 @@ public:
     bool HasState(std::string_view state) const { return m_Animator && m_Animator->HasState(state); }
     std::string_view State() const { return m_Animator ? m_Animator->State() : std::string_view(); }
 
-    float Speed() const { return m_Speed; }
     void SetSpeed(float speed) { m_Speed = speed; }
 
     Rect Bounds() const override;

@@ -32,7 +32,6 @@ private:
 class Texture : public Widget {
 public:
     void SetImage(std::shared_ptr<const Image> image) { m_Image = std::move(image); }
-    const std::shared_ptr<const Image>& GetImage() const { return m_Image; }
 
     void Draw(Canvas& canvas, const DrawState& state) override;
 

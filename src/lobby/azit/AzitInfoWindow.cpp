@@ -106,6 +106,11 @@ void AzitInfo<Kind>::ReadEntry(std::string_view result, std::string_view payload
     Main::m_LobbyCharManager->SetLobbyStage(Kind::FirstArea + azit);
 }
 
+template <class Kind>
+void AzitInfo<Kind>::Send(Routine request) {
+    if (!m_isSending) StartRoutine(Awaiting(&m_isSending, std::move(request)));
+}
+
 // Nothing of the hideout that was shown before may stay while this one's state is on its way.
 template <class Kind>
 void AzitInfo<Kind>::ClearWindow() {
@@ -136,13 +141,13 @@ template class AzitInfo<PrivateAzit>;
 
 void AzitInfoWindow::ClickRegBtn() {
     if (!IsClanMaster()) return ShowNotice(Text::ClanMasterOnly);
-    StartRoutine(REQ_regazitattack(m_pCurAZT->m_Index, Main::m_UserData->m_MyClanIndex));
+    Send(REQ_regazitattack(m_pCurAZT->m_Index, Main::m_UserData->m_MyClanIndex));
 }
 
 void AzitInfoWindow::ClickAttackBtn() {
     const int clan = Main::m_UserData->m_MyClanIndex;
     if (clan == NoClan) return ShowNotice(Text::NotInClan);
-    StartRoutine(REQ_startazit(m_pCurAZT->m_Index, clan));
+    Send(REQ_startazit(m_pCurAZT->m_Index, clan));
 }
 
 Routine AzitInfoWindow::REQ_getazitinfo(int _AzitIndex) {

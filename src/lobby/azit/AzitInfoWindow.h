@@ -30,6 +30,8 @@ protected:
     void ReadDetail(std::string_view result, std::string_view payload);
     void ReadRegistration(std::string_view result);
     void ReadEntry(std::string_view result, std::string_view payload);
+    // A registration or an entry: a press while the last one waits for its reply is ignored.
+    void Send(Routine request);
 
     const typename Kind::Row* m_pCurAZT = nullptr;
     RowList* m_SlotList = nullptr;
@@ -40,6 +42,8 @@ private:
     virtual void UpdateList(std::span<const Record> records) = 0;
     void ClearWindow();
     void UpdateWindow();
+
+    bool m_isSending = false;
 
     Sprite* m_SlectedAreaImage = nullptr;
     Label* m_SlectedAreaImageAreaName = nullptr;
@@ -72,8 +76,8 @@ private:
 
 class PrivateAzitInfoWindow : public AzitInfo<PrivateAzit> {
 public:
-    void ClickRegBtn() override { StartRoutine(REQ_regprivateazitattack(m_pCurAZT->m_Index)); }
-    void ClickAttackBtn() override { StartRoutine(REQ_startprivateazit(m_pCurAZT->m_Index)); }
+    void ClickRegBtn() override { Send(REQ_regprivateazitattack(m_pCurAZT->m_Index)); }
+    void ClickAttackBtn() override { Send(REQ_startprivateazit(m_pCurAZT->m_Index)); }
 
     Routine REQ_getprivateazitinfo(int _PrivateAzitIndex);
     Routine REQ_regprivateazitattack(int _AttackPrivateAzitIndex);

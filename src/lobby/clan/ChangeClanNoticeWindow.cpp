@@ -18,7 +18,8 @@ void ChangeClanNoticeWindow::CloseWindow() {
 }
 
 void ChangeClanNoticeWindow::ClickEditBtn() {
-    if (MayPublish(m_Input->Text(), Text::ForbiddenWord)) StartRoutine(REQ_changeclannotice(m_Input->Text()));
+    if (m_isSending || !MayPublish(m_Input->Text(), Text::ForbiddenWord)) return;
+    StartRoutine(Awaiting(&m_isSending, REQ_changeclannotice(m_Input->Text())));
 }
 
 Routine ChangeClanNoticeWindow::REQ_changeclannotice(std::string Message) {

@@ -19,4 +19,5 @@ public:
 
 private:
     TextInput* m_Input = nullptr;
+    bool m_isSending = false;  // Until the reply to the last press.
 };

@@ -97,7 +97,10 @@ void ClanListSlot::SetData(const ClanData& clan, int position) {
     m_JoinBtnRoot->SetActive(Main::m_UserData->m_MyClanIndex == NoClan);
 }
 
+// The application runs on the tab, and the row ignores presses until its reply has been handled.
 void ClanListSlot::ClickRegClan() {
     Clan_ClanList_Window& window = *Main::m_Clan_ClanList_Window;
-    window.StartRoutine(window.REQ_addwantclanmember(m_pClanData.m_ClanIndex));
+    if (!m_isApplying) {
+        window.StartRoutine(Awaiting(&m_isApplying, window.REQ_addwantclanmember(m_pClanData.m_ClanIndex)));
+    }
 }

@@ -40,6 +40,7 @@ public:
 
 private:
     ClanData m_pClanData;
+    bool m_isApplying = false;  // Until the reply to the last press.
 
     Label* m_RankingLabel = nullptr;
     Label* m_ClanNameLabel = nullptr;

@@ -21,7 +21,7 @@ void Clan_ClanMaster_Window::UpdateWindow() {
 }
 
 void Clan_ClanMaster_Window::ClickRemoveAll() {
-    StartRoutine(REQ_removewantclanmemberall());
+    if (!m_isRejectingAll) StartRoutine(Awaiting(&m_isRejectingAll, REQ_removewantclanmemberall()));
 }
 
 Routine Clan_ClanMaster_Window::REQ_addclanmember(std::string AddMemberID) {
@@ -75,12 +75,15 @@ void ClanWantMemberListSlot::SetData(const FriendData& applicant) {
     m_BattleRatingLabel->SetText(BattleRatingText(applicant));
 }
 
+// The answer runs on the tab, and the row ignores presses until its reply has been handled.
 void ClanWantMemberListSlot::ClickJoinOK() {
     Clan_ClanMaster_Window& window = *Main::m_Clan_ClanMaster_Window;
-    window.StartRoutine(window.REQ_addclanmember(m_pFriendData.m_UserID));
+    if (!m_isAnswering) window.StartRoutine(Awaiting(&m_isAnswering, window.REQ_addclanmember(m_pFriendData.m_UserID)));
 }
 
 void ClanWantMemberListSlot::ClickJoinNo() {
     Clan_ClanMaster_Window& window = *Main::m_Clan_ClanMaster_Window;
-    window.StartRoutine(window.REQ_removewantclanmember(m_pFriendData.m_UserID));
+    if (!m_isAnswering) {
+        window.StartRoutine(Awaiting(&m_isAnswering, window.REQ_removewantclanmember(m_pFriendData.m_UserID)));
+    }
 }

@@ -25,6 +25,7 @@ private:
     void Fetch() override;
 
     UserList m_WantJoinUserList;
+    bool m_isRejectingAll = false;  // Until the reply to the last press.
 
     RowList* m_SlotList = nullptr;
 };
@@ -39,6 +40,7 @@ public:
 
 private:
     FriendData m_pFriendData;
+    bool m_isAnswering = false;  // Until the reply to the last press of either button.
 
     Label* m_ClanNameLabel = nullptr;
     Label* m_WantMemberNameLabel = nullptr;

@@ -22,10 +22,11 @@ void Clan_CreateClan_Window::CloseWindow() {
 }
 
 void Clan_CreateClan_Window::ClickCreateClanBtn() {
+    if (m_isCreating) return;
     const std::string name = m_ClanNameInput->Text();
     if (Main::m_UserData->m_HaveJewel < ClanCreatePrice) return ShowNotice(Text::NotEnoughJewels);
     if (BreaksSaves(name)) return ShowNotice(Text::ForbiddenCharacter);
-    if (MayPublish(name, Text::ForbiddenWord)) StartRoutine(REQ_createclan(name));
+    if (MayPublish(name, Text::ForbiddenWord)) StartRoutine(Awaiting(&m_isCreating, REQ_createclan(name)));
 }
 
 Routine Clan_CreateClan_Window::REQ_createclan(std::string ClanName) {

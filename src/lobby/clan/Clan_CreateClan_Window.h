@@ -20,4 +20,5 @@ public:
 private:
     TextInput* m_ClanNameInput = nullptr;
     Label* m_PriceLabel = nullptr;
+    bool m_isCreating = false;  // Until the reply to the last press.
 };

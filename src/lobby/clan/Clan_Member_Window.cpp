@@ -21,7 +21,9 @@ void Clan_Member_Window::UpdateWindow() {
 }
 
 Routine Clan_Member_Window::REQ_removeclanmember(std::string RemoveMemberID) {
-    return Request("removeclanmember", [=] { return MasterFields({{"RemoveMemberID", RemoveMemberID}}); });
+    return Awaiting(&m_isRemoving, Request("removeclanmember", [=] {
+        return MasterFields({{"RemoveMemberID", RemoveMemberID}});
+    }));
 }
 
 void Clan_Member_Window::RES_removeclanmember(std::string_view result, std::string_view payload) {
@@ -54,7 +56,9 @@ void ClanMemberListSlot::SetData(const FriendData& member, int position) {
     OutMemberBtn->SetActive(IsClanMaster() && member.m_UserID != user.m_ID);
 }
 
+// Not asked again while the answer to the last question is on its way.
 void ClanMemberListSlot::ClickOutMemberBtn() {
+    if (Main::m_Clan_Member_Window->IsRemoving()) return;
     Ask(GameMessageType::DeleteMember, Text::AskRemoveMember, m_pFriendData.m_UserName);
     Main::m_MessageBoxManager->m_OutMemberUserID = m_pFriendData.m_UserID;
 }

@@ -12,6 +12,8 @@ public:
 
     void AddMemberInfo(const FriendData& member) { m_MemberList.Add(member); }
     void UpdateWindow();
+    // From the answer to a removal's question until its reply.
+    bool IsRemoving() const { return m_isRemoving; }
 
     Routine REQ_removeclanmember(std::string RemoveMemberID);
     void RES_removeclanmember(std::string_view result, std::string_view payload);
@@ -20,6 +22,7 @@ private:
     void Fetch() override;
 
     UserList m_MemberList;
+    bool m_isRemoving = false;
 
     RowList* m_SlotList = nullptr;
 };

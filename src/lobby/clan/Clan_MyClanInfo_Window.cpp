@@ -100,10 +100,12 @@ void Clan_MyClanInfo_Window::ClickGetClanGibuBtn() {
 }
 
 void Clan_MyClanInfo_Window::ClickGetClanRewardBtn() {
-    StartRoutine(REQ_getclanreward());
+    if (!m_isClaimingReward) StartRoutine(Awaiting(&m_isClaimingReward, REQ_getclanreward()));
 }
 
+// Not asked again while the answer to the last question is on its way.
 void Clan_MyClanInfo_Window::ClickLeaveClanBtn() {
+    if (m_isLeaving) return;
     Ask(GameMessageType::LeaveClan, Text::AskLeaveClan);
 }
 
@@ -116,7 +118,7 @@ Routine Clan_MyClanInfo_Window::REQ_myclaninfo() {
 }
 
 Routine Clan_MyClanInfo_Window::REQ_leaveclan() {
-    return Request("leaveclan", [] { return MemberFields(); });
+    return Awaiting(&m_isLeaving, Request("leaveclan", [] { return MemberFields(); }));
 }
 
 Routine Clan_MyClanInfo_Window::REQ_getclanreward() {

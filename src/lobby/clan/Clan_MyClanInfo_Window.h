@@ -41,6 +41,8 @@ private:
 
     bool m_isExistClanReward = true;  // Until the server has said otherwise, on that day.
     int64_t m_ClanRewardTakenDay = 0;
+    bool m_isClaimingReward = false;  // Until the reply to the last press.
+    bool m_isLeaving = false;         // From the answer to the question until the reply.
 
     EitherView m_ClanShowHideObjs{};
     Label* m_ClanCreatePriceLabel = nullptr;

@@ -29,9 +29,16 @@ void UIJoystick::Update() {
 
 void UIJoystick::EmulateKeyboard() {
     const auto held = [](Key key) { return Scene::Current().Input().IsKeyHeld(key) ? 1.f : 0.f; };
-    const Vec2 push{held(Key::D) - held(Key::A), held(Key::W) - held(Key::S)};
+    Vec2 push{held(Key::D) - held(Key::A), held(Key::W) - held(Key::S)};
+    // The keys stand in for a finger on the stick, so they walk nobody while a window lies over it.
+    if (push != Vec2{} && !IsWithinReach()) push = {};
     if (push != Vec2{} || lastKeyboardInput != Vec2{}) ApplyMovement(push);
     lastKeyboardInput = push;
+}
+
+bool UIJoystick::IsWithinReach() const {
+    const Widget* widget = GetNode().GetWidget();
+    return Scene::Current().Input().WidgetAt(GetNode().WorldPosition()) == widget;
 }
 
 void UIJoystick::FollowTouch(Vec2 screenPoint) {

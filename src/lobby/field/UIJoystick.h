@@ -19,6 +19,8 @@ private:
     void OnDisable() override { LetGo(); }
     void LetGo();
     void EmulateKeyboard();
+    // Whether a touch on its centre would reach it.
+    bool IsWithinReach() const;
     void FollowTouch(Vec2 screenPoint);
     // `push` is in reaches from the centre.
     void ApplyMovement(Vec2 push);

@@ -18,7 +18,7 @@ void FriendCodeWindow::CloseWindow() {
 }
 
 void FriendCodeWindow::ClickSendMessage() {
-    if (!m_MessageInputLabel->Text().empty()) StartRoutine(REQ_recomfriend());
+    if (!m_isSending && !m_MessageInputLabel->Text().empty()) StartRoutine(Awaiting(&m_isSending, REQ_recomfriend()));
 }
 
 Routine FriendCodeWindow::REQ_recomfriend() {

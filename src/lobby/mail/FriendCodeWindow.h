@@ -19,5 +19,6 @@ public:
 
 private:
     TextInput* m_MessageInputLabel = nullptr;
+    bool m_isSending = false;  // Until the reply to the last press.
     Label* m_MyCodeLabel = nullptr;
 };

@@ -20,7 +20,7 @@ void SendMessageWindow::CloseWindow() {
 }
 
 void SendMessageWindow::ClickSendMessage() {
-    if (!m_MessageInputLabel->Text().empty()) StartRoutine(REQ_sendmessage());
+    if (!m_isSending && !m_MessageInputLabel->Text().empty()) StartRoutine(Awaiting(&m_isSending, REQ_sendmessage()));
 }
 
 Routine SendMessageWindow::REQ_sendmessage() {
