@@ -43,13 +43,18 @@ TEST_F(Options, SwitchesAreWrittenAtOnceAndADamagedFileKeepsDefaults) {
 }
 
 TEST_F(Options, TheLevelRewardIsPaidOneStepAtATime) {
+    EXPECT_TRUE(Try("tap OptionWindow.ClickLevelRewardBtn").error) << "a new player has no reward to claim yet";
+
     User().m_MaxExp = Tables().Find_LVT_Table(12)->m_iMinExp;
+    Main::m_OptionWindow->CloseWindow();
+    Step(1);
+    Main::m_OptionWindow->OpenWindow();
     const int64_t jewels = User().m_HaveJewel;
     for (int press = 0; press < 2; ++press) {
         Tap("OptionWindow.ClickLevelRewardBtn");
         EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(314));
     }
-    Tap("OptionWindow.ClickLevelRewardBtn");
+    EXPECT_TRUE(Try("tap OptionWindow.ClickLevelRewardBtn").error) << "the next reward is at level 15";
     EXPECT_EQ(TakeNotice(), std::nullopt);
     EXPECT_EQ(User().m_HaveJewel, jewels + 200);
     EXPECT_EQ(Held(Item::WeaponTicket), 10);

@@ -94,6 +94,17 @@ TEST_F(Mail, ClaimingAllLeavesPlainMailAndIsSavedAtOnce) {
     EXPECT_EQ(Main::m_MailBoxWindow->m_MailList[0].m_MailType, "Mail");
 }
 
+TEST_F(Mail, ClaimingAllIsGreyedWhileTheMailboxIsEmpty) {
+    OpenMail();
+    EXPECT_TRUE(Try("tap MailBoxWindow.ClickAllGet").error);
+    Post("AzitReward", 3);
+    OpenMail();
+    Tap("MailBoxWindow.ClickAllGet");
+    Step(1);
+    EXPECT_EQ(Held(134), 3);
+    EXPECT_TRUE(Try("tap MailBoxWindow.ClickAllGet").error) << "the last mail is claimed";
+}
+
 TEST_F(Mail, ClosingTheWindowDoesNotLoseAClaimInFlight) {
     Post("AzitReward", 3);
     OpenMail();

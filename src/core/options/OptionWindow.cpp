@@ -26,6 +26,7 @@ constexpr int RewardTickets = 5;
 void OptionWindow::Describe(Schema<OptionWindow>& schema) {
     schema.FIELD(m_MainPanel).FIELD(m_BGMToggle).FIELD(m_SoundToggle).FIELD(m_BlurOffToggle).FIELD(m_CafeBtnObj);
     schema.FIELD(m_NeedLevelLabel).FIELD(m_LevelRewardPetCardCntLabel).FIELD(m_LevelRewardWeaponCardCntLabel);
+    schema.FIELD(m_LevelRewardBtn);
     schema.HANDLER(CloseWindow).HANDLER(ClickBgm).HANDLER(ClickSound).HANDLER(ClickBlurOff);
     schema.HANDLER(ClickLevelRewardBtn).HANDLER(ClickSelectLanguageBtn).HANDLER(ClickShowIntro);
     schema.HANDLER(ClickChangeNickNameBtn).HANDLER(ClickRecom).HANDLER(ClickEmailBtn).HANDLER(ClickAdsBtn);
@@ -71,7 +72,10 @@ void OptionWindow::CloseWindow() {
 void OptionWindow::UpdateWindow() {
     m_LevelRewardPetCardCntLabel->SetText(ToText(RewardTickets));
     m_LevelRewardWeaponCardCntLabel->SetText(ToText(RewardTickets));
-    m_NeedLevelLabel->SetText(ErrorList::Message(Text::NextRewardLevel, Main::m_UserData->m_NextGetLevelReward));
+    const UserData& user = *Main::m_UserData;
+    m_NeedLevelLabel->SetText(ErrorList::Message(Text::NextRewardLevel, user.m_NextGetLevelReward));
+    // Greyed until a hero reaches the level that the label names, as a press before then does nothing.
+    m_LevelRewardBtn->SetEnabled(Main::m_GameTableManager->GetLevel(user.m_MaxExp) >= user.m_NextGetLevelReward);
 }
 
 void OptionWindow::StoreSwitch(OptionTypeIndex option, const Toggle& toggle) {

@@ -49,5 +49,6 @@ private:
     Label* m_NeedLevelLabel = nullptr;
     Label* m_LevelRewardPetCardCntLabel = nullptr;
     Label* m_LevelRewardWeaponCardCntLabel = nullptr;
+    Button* m_LevelRewardBtn = nullptr;
     Node* m_CafeBtnObj = nullptr;
 };

@@ -6,7 +6,7 @@
 #include "lobby/mail/MailKinds.h"
 
 void MailBoxWindow::Describe(Schema<MailBoxWindow>& schema) {
-    schema.FIELD(m_MainPanel).FIELD(m_SlotList).HANDLER(CloseWindow).HANDLER(ClickAllGet);
+    schema.FIELD(m_MainPanel).FIELD(m_SlotList).FIELD(m_AllGetBtn).HANDLER(CloseWindow).HANDLER(ClickAllGet);
 }
 
 void MailBoxWindow::OpenWindow() {
@@ -21,6 +21,8 @@ void MailBoxWindow::CloseWindow() {
 
 void MailBoxWindow::UpdateWindow() {
     m_SlotList->Show<MailBoxListSlot>(m_MailList);
+    // An empty mailbox has nothing to claim.
+    m_AllGetBtn->SetEnabled(!m_MailList.empty());
     Main::m_LobbyWindow->UpdateMailCnt();
 }
 

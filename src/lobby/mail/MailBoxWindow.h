@@ -32,6 +32,7 @@ private:
     void Claim(std::string uniqueIndexes);
 
     RowList* m_SlotList = nullptr;
+    Button* m_AllGetBtn = nullptr;
     // What the claims on their way asked for, since the list may be fetched again before their replies come.
     std::vector<MailBoxData> m_Claimed;
 };
