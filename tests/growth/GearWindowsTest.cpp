@@ -137,6 +137,13 @@ TEST_F(GearWindowsTest, TheWeaponBulkDismantleSparesOtherTabsAndGradesAndWhatIsI
     EXPECT_EQ(Ids(User().m_WeaponInven), spared);
     EXPECT_EQ(Listed("WeaponInvenSlot.m_LevelLabel").size(), 2u);
     EXPECT_EQ(Tables().Find_ACV_Table(Achievement::WeaponsDismantled)->m_CurACVValue, 0);
+
+    // Greyed while they would find nothing, by the tab that is shown.
+    for (const char* button : {"ClickDestroyAll", "ClickDestroyAll2"}) {
+        EXPECT_TRUE(Try(Format("tap WeaponInvenWindow.{0}", button)).error) << button;
+    }
+    Do("tap WeaponInvenWindow.ClickRuneType3\ntap WeaponInvenWindow.ClickDestroyAll");
+    EXPECT_EQ(User().m_WeaponInven.size(), spared.size() - 1);
 }
 
 TEST_F(GearWindowsTest, TheEquipmentBulkDismantlesTakeOneSetOfTheTabEach) {
@@ -153,8 +160,11 @@ TEST_F(GearWindowsTest, TheEquipmentBulkDismantlesTakeOneSetOfTheTabEach) {
         Tap("EquipInvenWindow.ClickDestroyAll" + set);
         left.pop_back();
         EXPECT_EQ(Ids(User().m_EquipInven), left) << set;
+        EXPECT_TRUE(Try("tap EquipInvenWindow.ClickDestroyAll" + set).error) << "nothing is left for it";
     }
     EXPECT_EQ(Held(Item::EquipStone), 24);
+    Do("tap EquipInvenWindow.ClickEquipType4\ntap EquipInvenWindow.ClickDestroyAllMati");
+    EXPECT_EQ(User().m_EquipInven.size(), left.size() - 1);
 }
 
 TEST_F(GearWindowsTest, AngelsAreKeptBestFirstAndTheBulkDismantleTakesThoseUnder90) {
@@ -171,6 +181,12 @@ TEST_F(GearWindowsTest, AngelsAreKeptBestFirstAndTheBulkDismantleTakesThoseUnder
     EXPECT_THAT(Ids(User().m_AngelInven), ElementsAre(good, chosen, enchanted.m_id));
     EXPECT_EQ(Held(Item::AngelStone), 16);
     EXPECT_EQ(User().m_AngelPoint, 200);
+
+    // Greyed while every angel under 90% is chosen or enchanted, until one is no longer chosen.
+    EXPECT_TRUE(Try("tap AngelInvenWindow.ClickDestroy80").error);
+    Do("tap AngelInvenSlot.ClickBtn 1\ntap AngelEnchantWindow.ClickChangeBtn");
+    Tap("AngelInvenWindow.ClickDestroy80");
+    EXPECT_THAT(Ids(User().m_AngelInven), ElementsAre(good, enchanted.m_id));
 }
 
 TEST_F(GearWindowsTest, ChoosingAnAngelStrengthensThePartyAndIsSavedAtOnce) {
