@@ -99,6 +99,21 @@ TEST_F(GearWindowsTest, ClearingALineFreesFiveSlotsOfTheShownCharacter) {
     EXPECT_EQ(TextOf("WeaponSettingWindow.m_AddStatLabel[0]"), "Attack +400");
 }
 
+TEST_F(GearWindowsTest, ALinesButtonIsGreyedWhileTheLineHoldsNoWeapon) {
+    Weapon(1, 0);
+    Open(Main::m_WeaponSettingWindow);
+    EXPECT_TRUE(Try("tap WeaponSettingWindow.DeleteLine0").error) << "a new deck is empty";
+
+    TapAndWait("WeaponSettingSlot.ClickBtn", 6);
+    TapAndWait("WeaponInvenSlot.ClickBtn");
+    EXPECT_TRUE(Try("tap WeaponSettingWindow.DeleteLine0").error);
+    Tap("WeaponSettingWindow.ClickSlot2");
+    EXPECT_TRUE(Try("tap WeaponSettingWindow.DeleteLine1").error) << "the weapon is in another character's deck";
+    Do("tap WeaponSettingWindow.ClickSlot1\ntap WeaponSettingWindow.DeleteLine1");
+    EXPECT_EQ(User().m_WeaponDeckList[6], UserData::None);
+    EXPECT_TRUE(Try("tap WeaponSettingWindow.DeleteLine1").error) << "the line is cleared";
+}
+
 TEST_F(GearWindowsTest, ASlotOffersItsOwnTypeAndACompletedSetIsNamed) {
     User().m_EquipDeckList[0] = Piece(2, 0).m_id;
     Piece(2, 6);
