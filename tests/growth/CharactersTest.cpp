@@ -47,10 +47,13 @@ TEST_F(Characters, HoldingLevelsUpUntilTheGoldIsGoneAndStaysReleased) {
     EXPECT_EQ(quest, 1);
     EXPECT_EQ(User().m_MaxExp, StartOf(3));
     EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_TRUE(Try("hold MyCharInfoSlot.OnPressEnchant 0.2 1").error) << "greyed without gold";
 
     User().SetPoint(1000);
     Step(1);
     EXPECT_EQ(User().m_Point, 1000);
+    Do("hold MyCharInfoSlot.OnPressEnchant 0.2 1");
+    EXPECT_LT(User().m_Point, 1000) << "ready again once gold has come";
 }
 
 TEST_F(Characters, AHerosGainsRiseOverItsOwnPictureAndMakeRoomOnlyForItsOwn) {
@@ -107,6 +110,10 @@ TEST_F(Characters, TheCapEndsTheHoldAndRefusesTheNext) {
         EXPECT_EQ(TakeNotice(), std::nullopt);
         EXPECT_EQ(User().m_Point, 999);
     }
+    // The top level is told of even without gold.
+    User().SetPoint(0);
+    Do("step 0.1\nhold MyCharInfoSlot.OnPressEnchant 0.5");
+    EXPECT_EQ(TakeNotice(), Message(Text::CharacterAtMaxLevel));
 }
 
 TEST_F(Characters, TheAccountLevelIsBackAfterARestartEvenForTheReborn) {

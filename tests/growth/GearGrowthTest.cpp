@@ -102,9 +102,10 @@ TEST_P(GearGrowthTest, TheHoldEndsWithThePointsAndWithTheRelease) {
     Do(Named("hold {0}EnchantWindow.OnPressEnchant 1"));
     EXPECT_EQ(Points(), 0);
     EXPECT_EQ(TextOf(Named("{0}EnchantWindow.m_CurExpLabel")), "10/20");
+    EXPECT_TRUE(Try(Named("hold {0}EnchantWindow.OnPressEnchant 0.1")).error) << "greyed without points";
 
     Points() = 1000;
-    Do(Named("hold {0}EnchantWindow.OnPressEnchant 0.1"));
+    Do(Named("step 0.1\nhold {0}EnchantWindow.OnPressEnchant 0.1"));
     const int64_t left = Points();
     Step(1);
     EXPECT_LT(left, 1000);

@@ -99,6 +99,21 @@ TEST_F(GearWindowsTest, ClearingALineFreesFiveSlotsOfTheShownCharacter) {
     EXPECT_EQ(TextOf("WeaponSettingWindow.m_AddStatLabel[0]"), "Attack +400");
 }
 
+TEST_F(GearWindowsTest, ALinesButtonIsGreyedWhileTheLineHoldsNoWeapon) {
+    Weapon(1, 0);
+    Open(Main::m_WeaponSettingWindow);
+    EXPECT_TRUE(Try("tap WeaponSettingWindow.DeleteLine0").error) << "a new deck is empty";
+
+    TapAndWait("WeaponSettingSlot.ClickBtn", 6);
+    TapAndWait("WeaponInvenSlot.ClickBtn");
+    EXPECT_TRUE(Try("tap WeaponSettingWindow.DeleteLine0").error);
+    Tap("WeaponSettingWindow.ClickSlot2");
+    EXPECT_TRUE(Try("tap WeaponSettingWindow.DeleteLine1").error) << "the weapon is in another character's deck";
+    Do("tap WeaponSettingWindow.ClickSlot1\ntap WeaponSettingWindow.DeleteLine1");
+    EXPECT_EQ(User().m_WeaponDeckList[6], UserData::None);
+    EXPECT_TRUE(Try("tap WeaponSettingWindow.DeleteLine1").error) << "the line is cleared";
+}
+
 TEST_F(GearWindowsTest, ASlotOffersItsOwnTypeAndACompletedSetIsNamed) {
     User().m_EquipDeckList[0] = Piece(2, 0).m_id;
     Piece(2, 6);
@@ -137,6 +152,13 @@ TEST_F(GearWindowsTest, TheWeaponBulkDismantleSparesOtherTabsAndGradesAndWhatIsI
     EXPECT_EQ(Ids(User().m_WeaponInven), spared);
     EXPECT_EQ(Listed("WeaponInvenSlot.m_LevelLabel").size(), 2u);
     EXPECT_EQ(Tables().Find_ACV_Table(Achievement::WeaponsDismantled)->m_CurACVValue, 0);
+
+    // Greyed while they would find nothing, by the tab that is shown.
+    for (const char* button : {"ClickDestroyAll", "ClickDestroyAll2"}) {
+        EXPECT_TRUE(Try(Format("tap WeaponInvenWindow.{0}", button)).error) << button;
+    }
+    Do("tap WeaponInvenWindow.ClickRuneType3\ntap WeaponInvenWindow.ClickDestroyAll");
+    EXPECT_EQ(User().m_WeaponInven.size(), spared.size() - 1);
 }
 
 TEST_F(GearWindowsTest, TheEquipmentBulkDismantlesTakeOneSetOfTheTabEach) {
@@ -153,8 +175,11 @@ TEST_F(GearWindowsTest, TheEquipmentBulkDismantlesTakeOneSetOfTheTabEach) {
         Tap("EquipInvenWindow.ClickDestroyAll" + set);
         left.pop_back();
         EXPECT_EQ(Ids(User().m_EquipInven), left) << set;
+        EXPECT_TRUE(Try("tap EquipInvenWindow.ClickDestroyAll" + set).error) << "nothing is left for it";
     }
     EXPECT_EQ(Held(Item::EquipStone), 24);
+    Do("tap EquipInvenWindow.ClickEquipType4\ntap EquipInvenWindow.ClickDestroyAllMati");
+    EXPECT_EQ(User().m_EquipInven.size(), left.size() - 1);
 }
 
 TEST_F(GearWindowsTest, AngelsAreKeptBestFirstAndTheBulkDismantleTakesThoseUnder90) {
@@ -171,6 +196,12 @@ TEST_F(GearWindowsTest, AngelsAreKeptBestFirstAndTheBulkDismantleTakesThoseUnder
     EXPECT_THAT(Ids(User().m_AngelInven), ElementsAre(good, chosen, enchanted.m_id));
     EXPECT_EQ(Held(Item::AngelStone), 16);
     EXPECT_EQ(User().m_AngelPoint, 200);
+
+    // Greyed while every angel under 90% is chosen or enchanted, until one is no longer chosen.
+    EXPECT_TRUE(Try("tap AngelInvenWindow.ClickDestroy80").error);
+    Do("tap AngelInvenSlot.ClickBtn 1\ntap AngelEnchantWindow.ClickChangeBtn");
+    Tap("AngelInvenWindow.ClickDestroy80");
+    EXPECT_THAT(Ids(User().m_AngelInven), ElementsAre(good, enchanted.m_id));
 }
 
 TEST_F(GearWindowsTest, ChoosingAnAngelStrengthensThePartyAndIsSavedAtOnce) {

@@ -97,7 +97,8 @@ TEST_F(Pets, CardsTradeAtTwoRates) {
         notSummoned.m_iGrade = Give(1, 1, 1).m_iGrade = one.grade;
         boxes = 0;
         Main::m_ChangeCardWindow->OpenWindow();
-        Do("step 1\ntap ChangeCardSlot.ClickBuy\ntap ChangeCardSlot.ClickBuy");
+        Do("step 1\ntap ChangeCardSlot.ClickBuy");
+        EXPECT_TRUE(Try("tap ChangeCardSlot.ClickBuy").error) << "greyed once the last card is traded";
         EXPECT_EQ(TextOf("ChangeCardWindow.m_HaveChangeCardCntLabel"), Format("Pet Boxes: {0}", one.forOne));
 
         Tap("ChangeCardWindow.ChangeAll");

@@ -83,7 +83,9 @@ TEST_F(Mail, ClaimingAllLeavesPlainMailAndIsSavedAtOnce) {
     Post("AzitReward", 4);
     Post("Mail", 1);
     OpenMail();
-    Tap("MailBoxListSlot.ClickGetRewardBtn");
+    EXPECT_TRUE(Try("tap MailBoxListSlot.ClickGetRewardBtn").error)
+        << "plain mail, listed first, holds nothing to claim";
+    Tap("MailBoxListSlot.ClickGetRewardBtn", 1);
     Tap("MailBoxWindow.ClickAllGet");
     Step(1);
     Kill();

@@ -266,7 +266,8 @@ TEST_F(Ranked, ATeamIsPickedInOrderUpToItsSize) {
     EXPECT_EQ(TakeNotice(), Message(218));
     EXPECT_FALSE(IsShowing("Tournament3StartWindow.m_CharBtns[1]"));
 
-    press({"CloseResetBtn", "ClickSlot4", "ClickSlot2", "ClickSlot1", "ClickSlot3"});
+    press({"CloseResetBtn", "ClickSlot4", "ClickSlot2", "ClickSlot1"});
+    EXPECT_TRUE(Try("tap Tournament3StartWindow.ClickSlot3").error) << "the team is full";
     EXPECT_EQ(Try("get Tournament3StartWindow.m_SelectedCharList[0]").sprite, "ui_main_chr1");
     EXPECT_FALSE(IsShowing("Tournament3StartWindow.m_SelectedCharList[3]"));
     press({"ClickStartBtn"});

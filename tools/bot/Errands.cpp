@@ -101,7 +101,7 @@ void ChooseAngel(Hands& hands) {
     hands.Tap(Main::m_MainMenuWindow, "ClickAngelBtn");
     hands.Tap(RowsOf<AngelInvenSlot>(Main::m_AngelInvenWindow).at(best() - user.m_AngelInven.begin()), "ClickBtn");
     hands.Tap(Main::m_AngelEnchantWindow, "ClickMasterPet");
-    hands.Tap(Main::m_AngelInvenWindow, "ClickDestroy80");
+    hands.TapIfEnabled(Main::m_AngelInvenWindow, "ClickDestroy80");
     hands.Close(Main::m_AngelInvenWindow);
 }
 

@@ -110,7 +110,7 @@ private:
     void Dismantle(std::initializer_list<std::string_view> buttons) {
         OpenDecks();
         m_Hands.Tap(Kind::DeckWindow, "ClickInvenBtn");
-        for (const std::string_view button : buttons) m_Hands.Tap(Kind::InventoryWindow, button);
+        for (const std::string_view button : buttons) m_Hands.TapIfEnabled(Kind::InventoryWindow, button);
         m_Hands.Close(Kind::InventoryWindow);
     }
 

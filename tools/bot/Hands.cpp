@@ -29,6 +29,19 @@ void Hands::Hold(const Behaviour* owner, std::string_view handler, double second
     if (owner != Main::m_MessageBoxManager) DismissNotices();
     for (std::string& problem : Inspector::Problems()) m_Problems.insert(std::move(problem));
 
+    if (const Driver::Answer answer = m_Driver.Press(ControlOf(owner, handler), seconds); answer.error) {
+        Fail(*answer.error);
+    }
+    Wait(PauseAfterTap);
+}
+
+void Hands::TapIfEnabled(const Behaviour* owner, std::string_view handler) {
+    if (owner != Main::m_MessageBoxManager) DismissNotices();
+    const auto* button = dynamic_cast<const Button*>(&ControlOf(owner, handler));
+    if (!button || button->IsEnabled()) Tap(owner, handler);
+}
+
+Widget& Hands::ControlOf(const Behaviour* owner, std::string_view handler) const {
     const std::string name = Format("{0}.{1}", owner->Class()->name, handler);
     std::vector<Widget*> controls = Inspector::ControlsBoundTo(name);
     // The only control of its name may lie in another object's layout, as the raids' doors do.
@@ -36,9 +49,7 @@ void Hands::Hold(const Behaviour* owner, std::string_view handler, double second
         std::erase_if(controls, [&](const Widget* control) { return !control->GetNode().IsUnder(owner->GetNode()); });
     }
     if (controls.empty()) Fail(Format("{0} is not showing", name));
-
-    if (const Driver::Answer answer = m_Driver.Press(*controls.front(), seconds); answer.error) Fail(*answer.error);
-    Wait(PauseAfterTap);
+    return *controls.front();
 }
 
 void Hands::DismissNotices() {

@@ -30,6 +30,8 @@ public:
     void Tap(const Behaviour* owner, std::string_view handler) { Hold(owner, handler, 0); }
     void Hold(const Behaviour* owner, std::string_view handler, double seconds);
     void Close(const Behaviour* window) { Tap(window, "CloseWindow"); }
+    // Taps the control unless it is greyed, as a player passes over a button that cannot be pressed.
+    void TapIfEnabled(const Behaviour* owner, std::string_view handler);
 
     // Along the lobby's field.
     void WalkTo(float x);
@@ -38,6 +40,7 @@ public:
     std::set<std::string> m_Problems;
 
 private:
+    Widget& ControlOf(const Behaviour* owner, std::string_view handler) const;
     void DismissNotices();
     [[noreturn]] void Fail(std::string_view what) const;
 

@@ -52,6 +52,8 @@ void EnchantWindow<Kind>::UpdateExp() {
     m_ExpGauge->SetValue(m_iMaxExp > 0 ? static_cast<float>(m_iCurExp) / static_cast<float>(m_iMaxExp) : 0);
     m_UpgradeBtn->SetActive(m_iCurLevel >= m_iMaxLevel);
     m_EnchantBtn->SetActive(m_iCurLevel < m_iMaxLevel);
+    // Greyed while a hold would buy nothing.
+    m_EnchantBtn->Get<Button>()->SetEnabled(NextStep() > 0);
 
     if (std::exchange(m_Item->m_iLastLevel, m_iCurLevel) == m_iCurLevel) return;
     Replay(*m_LevelChangeEffectObj);
@@ -62,13 +64,21 @@ void EnchantWindow<Kind>::UpdateExp() {
 // No frame carries the item past the end of its level.
 template <class Kind>
 void EnchantWindow<Kind>::Update() {
-    if (!this->m_isVisible || !m_EnchantOn) return;
-    const int64_t step = std::min({m_iMaxExp / StepsPerLevel, Kind::Points(), SaturatingAdd(m_iMaxExp, -m_iCurExp)});
+    if (!this->m_isVisible) return;
+    // Points may come while the window is open.
+    m_EnchantBtn->Get<Button>()->SetEnabled(NextStep() > 0);
+    if (!m_EnchantOn) return;
+    const int64_t step = NextStep();
     if (step <= 0 || m_iCurLevel >= m_iMaxLevel) return OnReleaseEnchant();
 
     Kind::AddPoints(-step);
     m_Item->m_iCurExp += step;
     UpdateExp();
+}
+
+template <class Kind>
+int64_t EnchantWindow<Kind>::NextStep() const {
+    return std::min({m_iMaxExp / StepsPerLevel, Kind::Points(), SaturatingAdd(m_iMaxExp, -m_iCurExp)});
 }
 
 template <class Kind>

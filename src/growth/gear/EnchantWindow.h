@@ -31,6 +31,8 @@ protected:
 private:
     void Update() override;
     void SetHold(bool isOn);
+    // What the next frame of the hold would buy: none without points.
+    int64_t NextStep() const;
 
     int m_iMaxLevel = 0;
     int64_t m_iCurExp = 0;  // Within the level.

@@ -56,12 +56,24 @@ void Grant(const Refund& refund) {
     Kind::AddPoints(refund.points);
 }
 
+// Whether a bulk dismantle takes the item: it matches and is neither placed nor enchanted.
+template <class Kind>
+bool IsToDismantle(const auto& item, auto matches) {
+    return item->Row() && item->m_iCurExp <= 0 && matches(*item) && !IsPlaced<Kind>(item->m_id);
+}
+
+// Whether a bulk dismantle would take anything, so that its button may be greyed when it would not.
+template <class Kind>
+bool AnyToDismantle(auto matches) {
+    return std::ranges::any_of(Kind::Items(), [&](const auto& item) { return IsToDismantle<Kind>(item, matches); });
+}
+
 // Dismantles every matching item that is neither placed nor enchanted.
 template <class Kind>
 void DismantleAll(auto matches) {
     Refund refund;
     const size_t count = std::erase_if(Kind::Items(), [&](const auto& item) {
-        const bool goes = item->Row() && item->m_iCurExp <= 0 && matches(*item) && !IsPlaced<Kind>(item->m_id);
+        const bool goes = IsToDismantle<Kind>(item, matches);
         if (goes) refund.Add(*item);
         return goes;
     });

@@ -10,10 +10,14 @@ namespace {
 
 constexpr int LowestKeptQuality = 90;
 
+bool IsBelowKeptQuality(const AngelData& angel) {
+    return angel.m_Percent < LowestKeptQuality;
+}
+
 }  // namespace
 
 void WeaponInvenWindow::Describe(Schema<WeaponInvenWindow>& schema) {
-    schema.Include<WeaponList>().HANDLER(ClickDestroyAll).HANDLER(ClickDestroyAll2);
+    schema.Include<WeaponList>().FIELD(m_DestroyAllBtns).HANDLER(ClickDestroyAll).HANDLER(ClickDestroyAll2);
 }
 
 void WeaponInvenWindow::CloseWindow() {
@@ -22,9 +26,14 @@ void WeaponInvenWindow::CloseWindow() {
     HideWindow(*this);
 }
 
+void WeaponInvenWindow::UpdateWindow() {
+    WeaponList::UpdateWindow();
+    for (int grade = 1; grade <= int(m_DestroyAllBtns.size()); ++grade)
+        m_DestroyAllBtns[grade - 1]->SetEnabled(Gear::AnyToDismantle<WeaponKind>(OfGradeOnTab(grade)));
+}
+
 void WeaponInvenWindow::DismantleGrade(int grade) {
-    Gear::DismantleAll<WeaponKind>(
-        [&](const WeaponData& weapon) { return weapon.Row()->m_iGrade == grade && IsOnTab(weapon); });
+    Gear::DismantleAll<WeaponKind>(OfGradeOnTab(grade));
     UpdateWindow();
 }
 
@@ -33,6 +42,7 @@ void EquipInvenWindow::Describe(Schema<EquipInvenWindow>& schema) {
     schema.HANDLER(ClickEquipType0).HANDLER(ClickEquipType1).HANDLER(ClickEquipType2).HANDLER(ClickEquipType3);
     schema.HANDLER(ClickEquipType4).HANDLER(ClickEquipType5).HANDLER(ClickEquipType6).HANDLER(ClickEquipType7);
     schema.HANDLER(ClickDestroyAllCron).HANDLER(ClickDestroyAllMati).HANDLER(ClickDestroyAllCif);
+    schema.FIELD(m_DestroyAllBtns);
 }
 
 void EquipInvenWindow::CloseWindow() {
@@ -41,14 +51,19 @@ void EquipInvenWindow::CloseWindow() {
     HideWindow(*this);
 }
 
+void EquipInvenWindow::UpdateWindow() {
+    EquipList::UpdateWindow();
+    for (int family = 0; family < int(m_DestroyAllBtns.size()); ++family)
+        m_DestroyAllBtns[family]->SetEnabled(Gear::AnyToDismantle<EquipKind>(OfFamilyOnTab(family)));
+}
+
 void EquipInvenWindow::DismantleFamily(int setFamily) {
-    Gear::DismantleAll<EquipKind>(
-        [&](const EquipData& piece) { return piece.Row()->m_SetIndex == setFamily && IsOnTab(piece); });
+    Gear::DismantleAll<EquipKind>(OfFamilyOnTab(setFamily));
     UpdateWindow();
 }
 
 void AngelInvenWindow::Describe(Schema<AngelInvenWindow>& schema) {
-    schema.Include<GearList>().HANDLER(ClickDestroy80);
+    schema.Include<GearList>().FIELD(m_DestroyBtn).HANDLER(ClickDestroy80);
 }
 
 void AngelInvenWindow::CloseWindow() {
@@ -65,15 +80,21 @@ void AngelInvenWindow::UpdateWindow() {
     Inventory<AngelData> listed = AngelKind::Items();
     std::erase_if(listed, [](const auto& angel) { return !angel->Row(); });
     m_SlotList->Show<AngelInvenSlot>(std::move(listed));
+    UpdateDestroyButton();
 }
 
 void AngelInvenWindow::RefreshRows() {
     m_SlotList->Refresh();
+    UpdateDestroyButton();
 }
 
 void AngelInvenWindow::ClickDestroy80() {
-    Gear::DismantleAll<AngelKind>([](const AngelData& angel) { return angel.m_Percent < LowestKeptQuality; });
+    Gear::DismantleAll<AngelKind>(IsBelowKeptQuality);
     UpdateWindow();
+}
+
+void AngelInvenWindow::UpdateDestroyButton() {
+    m_DestroyBtn->SetEnabled(Gear::AnyToDismantle<AngelKind>(IsBelowKeptQuality));
 }
 
 int AngelInvenWindow::AngelPercentSort(const AngelData& a, const AngelData& b) {

@@ -11,12 +11,20 @@ public:
 
     void OpenWindow() { OpenList(); }
     void CloseWindow() override;
+    // Greys the bulk dismantles that would find nothing to take.
+    void UpdateWindow() override;
 
     void ClickDestroyAll() { DismantleGrade(1); }
     void ClickDestroyAll2() { DismantleGrade(2); }
 
 private:
     void DismantleGrade(int grade);
+    // What a bulk dismantle of the grade takes, besides placed and enchanted weapons.
+    auto OfGradeOnTab(int grade) const {
+        return [this, grade](const WeaponData& weapon) { return weapon.Row()->m_iGrade == grade && IsOnTab(weapon); };
+    }
+
+    std::array<Button*, 2> m_DestroyAllBtns{};
 };
 
 class EquipInvenWindow : public EquipList {
@@ -40,8 +48,20 @@ public:
     void ClickDestroyAllMati() { DismantleFamily(1); }
     void ClickDestroyAllCif() { DismantleFamily(2); }
 
+    using EquipList::UpdateWindow;
+    // Greys the bulk dismantles that would find nothing to take.
+    void UpdateWindow() override;
+
 private:
     void DismantleFamily(int setFamily);
+    // What a bulk dismantle of the set family takes, besides placed and enchanted pieces.
+    auto OfFamilyOnTab(int setFamily) const {
+        return [this, setFamily](const EquipData& piece) {
+            return piece.Row()->m_SetIndex == setFamily && IsOnTab(piece);
+        };
+    }
+
+    std::array<Button*, 3> m_DestroyAllBtns{};
 };
 
 class AngelInvenWindow : public GearList {
@@ -59,4 +79,10 @@ public:
 
     // Negative when `a` goes first: the higher quality does.
     static int AngelPercentSort(const AngelData& a, const AngelData& b);
+
+private:
+    // Greyed while no angel is left for it to take.
+    void UpdateDestroyButton();
+
+    Button* m_DestroyBtn = nullptr;
 };

@@ -57,7 +57,7 @@ template class SettingWindow<WeaponKind>;
 template class SettingWindow<EquipKind>;
 
 void WeaponSettingWindow::Describe(Schema<WeaponSettingWindow>& schema) {
-    schema.Include<SettingWindow>().FIELD(m_AddStatLabel);
+    schema.Include<SettingWindow>().FIELD(m_AddStatLabel).FIELD(m_DeleteLineBtns);
     schema.HANDLER(DeleteLine0).HANDLER(DeleteLine1).HANDLER(DeleteLine2).HANDLER(DeleteLine3).HANDLER(DeleteLine4);
 }
 
@@ -70,6 +70,11 @@ void WeaponSettingWindow::ShowSummary() {
     for (int buffType = 0; buffType < BuffType::Count; ++buffType) {
         const PartyBonus& bonus = *Main::m_WeaponStat->BonusOf(buffType);
         m_AddStatLabel[buffType]->SetText(Gear::BuffText(buffType, bonus[m_CurShowDeckIndex]));
+    }
+    for (int line = 0; line < int(m_DeleteLineBtns.size()); ++line) {
+        const std::span<int> slots = ShownDeck().subspan(line * SlotsPerLine, SlotsPerLine);
+        m_DeleteLineBtns[line]->SetEnabled(
+            std::ranges::any_of(slots, [](int id) { return WeaponKind::Find(id) != nullptr; }));
     }
 }
 

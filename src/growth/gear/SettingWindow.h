@@ -51,9 +51,11 @@ public:
 
 private:
     void DeleteLine(int line);
+    // Also greys the buttons of the rows that hold nothing to clear.
     void ShowSummary() override;
 
     std::array<Label*, BuffType::Count> m_AddStatLabel{};
+    std::array<Button*, WeaponKind::DeckSize / 5> m_DeleteLineBtns{};
 };
 
 class EquipSettingWindow : public SettingWindow<EquipKind> {

@@ -20,7 +20,7 @@ constexpr int StepsPerLevel = 5;
 void MyCharInfoSlot::Describe(Schema<MyCharInfoSlot>& schema) {
     schema.FIELD(m_SlotIndex).FIELD(m_Figure).FIELD(m_NameLabel).FIELD(m_CurHPLabel).FIELD(m_CurAttackLabel);
     schema.FIELD(m_MaxLevelLabel).FIELD(m_ExpGauge).FIELD(m_CurExpLabel);
-    schema.FIELD(m_EnchantEffectObj).FIELD(m_LevelChangeEffectObj);
+    schema.FIELD(m_EnchantEffectObj).FIELD(m_LevelChangeEffectObj).FIELD(m_LevelUpBtn);
     schema.HANDLER(OnPressEnchant).HANDLER(OnReleaseEnchant).HANDLER(ClickSkinBtn);
 }
 
@@ -84,20 +84,31 @@ void MyCharInfoSlot::ShowValues() {
     const int64_t span = Main::m_GameTableManager->GetCurLevelMaxExpValue(exp);
     m_ExpGauge->SetValue(span > 0 ? static_cast<float>(gained) / static_cast<float>(span) : 0);
     m_CurExpLabel->SetText(Format("{0}/{1}", gained, span));
+    UpdateLevelUpButton();
+}
+
+int64_t MyCharInfoSlot::NextStep() const {
+    const UserData& user = *Main::m_UserData;
+    const int64_t exp = user.m_CurExp[m_SlotIndex];
+    const int64_t span = Main::m_GameTableManager->GetCurLevelMaxExpValue(exp);
+    const int64_t missing = span - Main::m_GameTableManager->GetCurLevelExpValue(exp);
+    return std::min({span / StepsPerLevel, user.m_Point, missing});
+}
+
+void MyCharInfoSlot::UpdateLevelUpButton() {
+    m_LevelUpBtn->SetEnabled(IsAtMaxLevel(m_SlotIndex) || NextStep() > 0);
 }
 
 bool MyCharInfoSlot::BuyExp() {
     // A slot that has shown nothing yet takes note of the level first, or a level that this step completes would go
     // unnoticed: no new stats, no achievement.
     if (m_FirstOpen) UpdateExp();
-    UserData& user = *Main::m_UserData;
-    int64_t& exp = user.m_CurExp[m_SlotIndex];
-    const int64_t span = Main::m_GameTableManager->GetCurLevelMaxExpValue(exp);
-    const int64_t missing = span - Main::m_GameTableManager->GetCurLevelExpValue(exp);
-    const int64_t step = std::min({span / StepsPerLevel, user.m_Point, missing});
+    const int64_t step = NextStep();
     if (step <= 0) return false;
 
+    UserData& user = *Main::m_UserData;
     user.AddPoint(-step);
+    int64_t& exp = user.m_CurExp[m_SlotIndex];
     exp = SaturatingAdd(exp, step);
     UpdateExp();
     return true;
@@ -122,6 +133,8 @@ void MyCharInfoSlot::StopAtMaxLevel() {
 
 void MyCharInfoSlot::UpdateSelf() {
     m_Figure->Play(HeroState(m_SlotIndex, "idle", Main::m_UserData->m_CurSkinIndex[m_SlotIndex]));
+    // Gold may come or go while the window is open.
+    UpdateLevelUpButton();
     if (!m_EnchantOn) return;
     BuyExp() ? StopAtMaxLevel() : OnReleaseEnchant();
 }

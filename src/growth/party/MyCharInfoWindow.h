@@ -29,6 +29,10 @@ private:
     void RememberStats();
     void OnLevelChanged();
     void StopAtMaxLevel();
+    // What the next step of the hold would buy: none without gold.
+    int64_t NextStep() const;
+    // Greyed while a press would buy nothing; at the top level a press tells so, and it stays ready.
+    void UpdateLevelUpButton();
 
     int m_SlotIndex = 0;
     int m_iCurLevel = 0;
@@ -47,6 +51,7 @@ private:
     Label* m_CurExpLabel = nullptr;
     Node* m_EnchantEffectObj = nullptr;
     Node* m_LevelChangeEffectObj = nullptr;
+    Button* m_LevelUpBtn = nullptr;
 };
 
 // The four characters, one under the other.

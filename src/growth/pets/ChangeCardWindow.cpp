@@ -63,7 +63,8 @@ void ChangeCardWindow::ChangeAll() {
 }
 
 void ChangeCardSlot::Describe(Schema<ChangeCardSlot>& schema) {
-    schema.FIELD(m_PetSlot).FIELD(m_iItemNameLabel).FIELD(m_iNeedCardCntLabel).FIELD(m_GetEffectObj).HANDLER(ClickBuy);
+    schema.FIELD(m_PetSlot).FIELD(m_iItemNameLabel).FIELD(m_iNeedCardCntLabel).FIELD(m_GetEffectObj).FIELD(m_BuyBtn);
+    schema.HANDLER(ClickBuy);
 }
 
 void ChangeCardSlot::SetData(PetTable* pet) {
@@ -72,6 +73,7 @@ void ChangeCardSlot::SetData(PetTable* pet) {
     m_PetSlot->SetData(pet);
     m_iItemNameLabel->SetText(pet->m_Name.Get());
     m_iNeedCardCntLabel->SetText(Format("x{0}", m_NeedCnt));
+    m_BuyBtn->SetEnabled(pet->m_HaveCardCnt > 0);
 }
 
 void ChangeCardSlot::ClickBuy() {

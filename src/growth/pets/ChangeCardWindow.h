@@ -46,4 +46,5 @@ private:
     Label* m_iItemNameLabel = nullptr;
     Label* m_iNeedCardCntLabel = nullptr;
     Node* m_GetEffectObj = nullptr;
+    Button* m_BuyBtn = nullptr;  // Greyed while no card is held to exchange.
 };

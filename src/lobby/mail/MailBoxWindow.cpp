@@ -83,7 +83,7 @@ void MailBoxWindow::RemoveMail(std::string_view uniqueIndexes) {
 
 void MailBoxListSlot::Describe(Schema<MailBoxListSlot>& schema) {
     schema.FIELD(m_MessageLabel).FIELD(m_SendTimeLabel).FIELD(m_RewardTypeSprite).FIELD(m_RewardCntLabel);
-    schema.HANDLER(ClickGetRewardBtn);
+    schema.FIELD(m_GetRewardBtn).HANDLER(ClickGetRewardBtn);
 }
 
 void MailBoxListSlot::SetData(const MailBoxData& mail) {
@@ -92,6 +92,7 @@ void MailBoxListSlot::SetData(const MailBoxData& mail) {
     m_RewardTypeSprite->SetSprite(MailIcon(mail));
     m_SendTimeLabel->SetText(mail.m_SendTime);
     m_RewardCntLabel->SetText(Format("{0:N0}", mail.m_Value));
+    m_GetRewardBtn->SetEnabled(IsClaimable(mail));
 }
 
 void MailBoxListSlot::ClickGetRewardBtn() {

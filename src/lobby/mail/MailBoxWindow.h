@@ -51,4 +51,5 @@ private:
     Label* m_SendTimeLabel = nullptr;
     Sprite* m_RewardTypeSprite = nullptr;
     Label* m_RewardCntLabel = nullptr;
+    Button* m_GetRewardBtn = nullptr;  // Greyed on plain mail, which holds nothing to claim.
 };

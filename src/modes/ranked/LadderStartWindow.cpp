@@ -56,6 +56,9 @@ void TournamentStartWindow::CloseResetBtn() {
 }
 
 void TournamentStartWindow::UpdateSelectedCharList() {
+    // A full team takes no more picks until it is started over.
+    const bool isFull = m_SelectedCnt >= m_Ladder->m_FighterCount;
+    for (Node* button : m_CharBtns) button->Get<Button>()->SetEnabled(!isFull);
     for (int i = 0; i < PartySize; ++i) {
         const int slot = m_PvPSpawnIndex[i];
         m_SelectedCharList[i]->SetActive(slot != NoPick);
