@@ -5,6 +5,7 @@
 #include "battle/results/RivivalWindow.h"
 #include "battle/results/SpecialBossGameOverWindow.h"
 #include "growth/gear/GearStat.h"
+#include "growth/items/ItemInfoWindow.h"
 #include "lobby/field/LobbyCharManager.h"
 #include "lobby/field/LobbyCharSlot.h"
 #include "lobby/hub/LobbyWindow.h"
@@ -211,6 +212,34 @@ TEST_F(StageFlow, ContinueCostsFiftyJewelsAndGoesOnAgainstTheSameBoss) {
     EXPECT_EQ(Stage().m_StageState, PLAYING) << "the window's timer has gone with it";
     EXPECT_EQ(Stage().m_StageType, StageType::Normal_Boss);
     EXPECT_EQ(Enemy().m_CurHP, bossHP);
+}
+
+TEST_F(StageFlow, ADefeatComesOverTheWindowsThatTheFightLeavesOpen) {
+    const std::pair<std::function<void()>, const char*> windows[] = {
+        {[this] { Tap("MainMenuWindow.ClickChatBtn"); }, "ChatWindow.CloseWindow"},
+        {[] { Main::m_ItemInfoWindow->OpenWindow(*Tables().Find_ITM_Table(Item::RebirthToken)); },
+         "ItemInfoWindow.CloseWindow"},
+    };
+    for (const auto& [open, close] : windows) {
+        // The paid continue is offered for a few seconds only, and must not run out behind another window.
+        Enter(StageType::Normal_Boss);
+        open();
+        User().SetJewel(50);
+        KillHero();
+        Step(1);
+        Tap("GameOverWindow.ClickContinue");
+        EXPECT_EQ(User().m_HaveJewel, 0) << close;
+        Tap(close);
+
+        User().m_CurBossStageIndex = 3;
+        Enter(StageType::SpecialBoss);
+        open();
+        KillHero();
+        Step(1);
+        Tap("SpecialBossGameOverWindow.ClickEnd");
+        RunUntil(NONE);
+        Tap(close);
+    }
 }
 
 TEST_F(StageFlow, ASpecialBossMustFallWithinTwentySeconds) {
