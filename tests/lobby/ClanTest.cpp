@@ -1,5 +1,7 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 
+#include "battle/StageManager.h"
+#include "lobby/azit/AzitMapWindow.h"
 #include "lobby/clan/ChangeClanNoticeWindow.h"
 #include "lobby/clan/ClanWindow.h"
 #include "lobby/clan/Clan_ClanList_Window.h"
@@ -336,6 +338,29 @@ TEST_F(Clan, OpeningATabClearsItsOldRows) {
     EXPECT_THAT(Column("ClanWantMemberListSlot.m_BattleRatingLabel"), ElementsAre("최대공격력 4,321"));
     OpenTab("ClanWindow.ClickClanMaster");
     EXPECT_THAT(Column("ClanWantMemberListSlot.m_BattleRatingLabel"), IsEmpty());
+}
+
+// In a fight the clan window opens, but its hideout map would lead out of the fight.
+TEST_F(Clan, TheHideoutMapOpensOnlyOutsideAFight) {
+    Found();
+    Main::m_ClanWindow->CloseWindow();
+    for (StageTable& floor : Tables().m_SST) floor.Talk = {};
+    Main::m_StageManager->EnterStage(StageType::Normal);
+    Step(2);
+    ASSERT_NE(Main::m_StageManager->m_StageState, STAGESTATE::NONE);
+    Main::m_ClanWindow->OpenWindow();
+    Step(1);
+    Tap("ClanWindow.ClickClanAzit");
+    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::OnlyInTown));
+    EXPECT_FALSE(Main::m_AzitMapWindow->m_isVisible);
+
+    Main::m_StageManager->SetState(STAGESTATE::LOADINGLOBBY);
+    StepUntil([] { return Main::m_StageManager->m_StageState == STAGESTATE::NONE; }, 15);
+    Main::m_ClanWindow->OpenWindow();
+    Step(1);
+    Tap("ClanWindow.ClickClanAzit");
+    EXPECT_EQ(TakeNotice(), std::nullopt);
+    EXPECT_TRUE(Main::m_AzitMapWindow->m_isVisible);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "lobby/clan/ClanWindow.h"
 
+#include "battle/StageManager.h"
 #include "core/Game.h"
 #include "lobby/azit/AzitMapWindow.h"
 #include "lobby/clan/ClanRules.h"
@@ -42,6 +43,9 @@ void ClanWindow::ClickClanMaster() {
 }
 
 void ClanWindow::ClickClanAzit() {
+    // The clan window may be opened in a fight, but an entry from the map would change the area, and reset the
+    // party's stats, under the fight.
+    if (Main::m_StageManager->m_StageState != STAGESTATE::NONE) return ShowNotice(Text::OnlyInTown);
     // The map is a window of its own, and the tab under it stays open.
     MarkOpenTab();
     Main::m_AzitMapWindow->OpenWindow();
