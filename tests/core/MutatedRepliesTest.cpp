@@ -372,7 +372,9 @@ TEST_F(MutatedReplies, NoReplyBreaksTheGame) {
             // Only a deletion that the server confirmed ends the game.
             return operation == "deleteaccount" ? "" : "the game ended";
         }
-        if (std::string failure = NegativeBalance() + RereadRecord(); !failure.empty()) return failure;
+        // The balances are seen before the record is read back, which would bring them up to nothing.
+        if (std::string failure = NegativeBalance(); !failure.empty()) return failure;
+        if (std::string failure = RereadRecord(); !failure.empty()) return failure;
         // A login gives the key that later requests need, so each ends with the real one; and a login that asks for a
         // newer version holds the game at the update question on purpose.
         if (operation == "login") {

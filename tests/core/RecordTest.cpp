@@ -124,6 +124,11 @@ TEST_F(PlayerRecord, CountsAndBalancesFollowTheirRules) {
     user.SetPoint(INT64_MAX - 1);
     user.AddPoint(10);
     EXPECT_EQ(user.m_Point, INT64_MAX);
+
+    // A record that stops short after a debt leaves none.
+    EXPECT_FALSE(user.LoadMyCharInfoState("-5,-7"));
+    EXPECT_EQ(user.m_Point, 0);
+    EXPECT_EQ(user.m_HaveJewel, 0);
 }
 
 TEST_F(PlayerRecord, TheOwnSnapshotReadsBackAsThePartyInItsFirstSkins) {

@@ -69,12 +69,12 @@ bool UserData::LoadMyCharInfoState(std::string_view text) {
         StateReader reader(text);
         TransferBase(reader, *this);
         TransferAdditions(reader, *this);
-        if (!reader.IsGood()) return false;
-        // No balance is below nothing, whatever a damaged record says.
+        // No balance is below nothing, whatever a damaged record says, even one that stops short of its end.
         for (int64_t* balance : {&m_Point, &m_HaveJewel, &m_RunePoint, &m_WeaponPoint, &m_AngelPoint}) {
             *balance = std::max<int64_t>(*balance, 0);
         }
         m_CurBP = std::max(m_CurBP, 0);
+        if (!reader.IsGood()) return false;
         m_CurSelectedDeckIndex = {0, 1, 2, 3};
         SetBP(m_CurBP);
     }
