@@ -22,6 +22,7 @@
 #include "battle/skills/StageSkillManager.h"
 #include "core/Game.h"
 #include "core/flow/LobbyManager.h"
+#include "lobby/field/LobbyCharManager.h"
 #include "lobby/hub/LobbyWindow.h"
 #include "modes/ranked/DungeonRankingWindow.h"
 #include "modes/ranked/LadderWinWindow.h"
@@ -378,4 +379,7 @@ Routine StageManager::ReportLadderWin(Routine request) {
 void StageManager::RestoreFullAttack() {
     if (m_isReportingWin) return;
     for (MyStat* stat : Main::m_MyStat) stat->ResetStat();
+    // The town's own record may have been rebuilt in the fight, by a window that the main menu opens there or by a
+    // reply, and would keep the cut.
+    Main::m_LobbyCharManager->InitMyCharData();
 }

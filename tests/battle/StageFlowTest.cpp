@@ -5,6 +5,7 @@
 #include "battle/results/RivivalWindow.h"
 #include "battle/results/SpecialBossGameOverWindow.h"
 #include "growth/gear/GearStat.h"
+#include "growth/gear/InvenWindow.h"
 #include "growth/items/ItemInfoWindow.h"
 #include "lobby/field/LobbyCharManager.h"
 #include "lobby/field/LobbyCharSlot.h"
@@ -364,6 +365,21 @@ TEST_F(StageFlow, TheAttackIsCutOnlyWhileFightingAnotherPlayer) {
     KillEnemy();
     Leave();
     EXPECT_EQ(Hero().m_CurAttackStr, attack);
+}
+
+// The angel window, reachable in a ladder fight, shows the party in the town as it closes; the cut attack must not
+// stay in what the town fights and tells the others with.
+TEST_F(StageFlow, TheTownTakesTheFullAttackBackAfterALadderFight) {
+    const auto townAttack = [] {
+        return Main::m_LobbyCharManager->m_MyLobbyChar->m_LobbyCharData.m_LobbyStatData.m_PvPATK;
+    };
+    const float attack = townAttack();
+    Enter(StageType::PvP);
+    Tap("MainMenuWindow.ClickAngelBtn");
+    Main::m_AngelInvenWindow->CloseWindow();
+    KillEnemy();
+    Leave();
+    EXPECT_FLOAT_EQ(townAttack(), attack);
 }
 
 TEST_F(StageFlow, MonstersPayGoldWithItsBonusAndBoxesWhileTheAllowanceLasts) {
