@@ -368,7 +368,11 @@ private:
         Main::m_OptionWindow->OpenWindow();
         m_Driver->Step(1);
         const double floor = MeasureFloor();
-        AddFrames("blurred window over that town", floor, WalkThroughTown(Frames(300)));
+        // A window over the stick keeps the player standing, while the others go on strolling behind the blur.
+        AddFrames("blurred window over that town", floor, DrawFrames(Frames(300), [this](int frame) {
+                      if (frame % Time::FramesPerSecond == 0) FillTown(frame / Time::FramesPerSecond);
+                      return std::vector<InputEvent>{};
+                  }));
         ReturnToTown();
         m_Driver->GetScene().Input().Dispatch({.kind = InputEvent::Kind::KeyUp, .key = Key::A});
         m_Driver->GetScene().Input().Dispatch({.kind = InputEvent::Kind::KeyUp, .key = Key::D});
