@@ -49,6 +49,20 @@ protected:
         Step(1);
     }
 
+    // Two presses in one frame, before any reply: only one is answered, with that notice.
+    void PressTwice(const std::function<void()>& press, const std::optional<std::string>& notice) {
+        press();
+        press();
+        EXPECT_EQ(TakeNotice(), notice);
+        EXPECT_EQ(TakeNotice(), std::nullopt);
+    }
+
+    // The server's own database, for what only other players could make.
+    SQLite::Database ServerDatabase() const {
+        constexpr int busyMilliseconds = 10000;
+        return {(*m_Folder / "server.db").string(), SQLite::OPEN_READWRITE, busyMilliseconds};
+    }
+
     // One mark for each tab: + enabled, - disabled, and a blank for a hidden one.
     static std::string Tabs() {
         std::string marks;
@@ -109,31 +123,22 @@ TEST_F(Clan, ASecondPressBeforeTheReplySendsNothing) {
     User().SetJewel(25000);
     Tap("Clan_MyClanInfo_Window.ClickCreateClanBtn");
     Do("type Clan_CreateClan_Window.m_ClanNameInput Moths");
-    Main::m_Clan_CreateClan_Window->ClickCreateClanBtn();
-    Main::m_Clan_CreateClan_Window->ClickCreateClanBtn();
-    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(270));
-    EXPECT_EQ(TakeNotice(), std::nullopt);
+    PressTwice([] { Main::m_Clan_CreateClan_Window->ClickCreateClanBtn(); }, ErrorList::GetErrorText(270));
     EXPECT_EQ(User().m_HaveJewel, 15000);
     Step(1);
     Reopen();
 
     Do("tap Clan_MyClanInfo_Window.ClickEditClanNotice\ntype ChangeClanNoticeWindow.m_Input Hello");
-    Main::m_ChangeClanNoticeWindow->ClickEditBtn();
-    Main::m_ChangeClanNoticeWindow->ClickEditBtn();
-    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(272));
-    EXPECT_EQ(TakeNotice(), std::nullopt);
+    PressTwice([] { Main::m_ChangeClanNoticeWindow->ClickEditBtn(); }, ErrorList::GetErrorText(272));
 
-    Main::m_Clan_MyClanInfo_Window->ClickGetClanRewardBtn();
-    Main::m_Clan_MyClanInfo_Window->ClickGetClanRewardBtn();
-    EXPECT_EQ(TakeNotice(), std::nullopt);
+    PressTwice([] { Main::m_Clan_MyClanInfo_Window->ClickGetClanRewardBtn(); }, std::nullopt);
     Main::m_Clan_MyClanInfo_Window->ClickGetClanRewardBtn();
     EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(275));
 }
 
 TEST_F(Clan, AnApplicantAcceptedTwiceBeforeTheReplyIsAcceptedOnce) {
     Found();
-    constexpr int busyMilliseconds = 10000;
-    SQLite::Database server((*m_Folder / "server.db").string(), SQLite::OPEN_READWRITE, busyMilliseconds);
+    SQLite::Database server = ServerDatabase();
     server.exec("INSERT INTO players (identity_hash, nickname) VALUES ('other', 'Ola')");
     server.exec(
         Format("INSERT INTO applications VALUES ({0}, {1})", User().m_MyClanIndex, server.getLastInsertRowid()));
@@ -151,8 +156,7 @@ TEST_F(Clan, AnApplicantAcceptedTwiceBeforeTheReplyIsAcceptedOnce) {
 }
 
 TEST_F(Clan, AnApplicationSentTwiceBeforeTheReplyIsSentOnce) {
-    constexpr int busyMilliseconds = 10000;
-    SQLite::Database server((*m_Folder / "server.db").string(), SQLite::OPEN_READWRITE, busyMilliseconds);
+    SQLite::Database server = ServerDatabase();
     server.exec(Format("INSERT INTO players (identity_hash, nickname, last_seen) VALUES ('other', 'Ola', {0})",
                        ToInt64(Main::m_ServerTime)));
     const int64_t master = server.getLastInsertRowid();
@@ -164,10 +168,7 @@ TEST_F(Clan, AnApplicationSentTwiceBeforeTheReplyIsSentOnce) {
     ASSERT_EQ(TextOf("ClanListSlot.m_ClanNameLabel"), "Owls");
 
     ClanListSlot& row = *Main::m_Clan_ClanList_Window->m_MainPanel->GetAllBelow<ClanListSlot>().at(0);
-    row.ClickRegClan();
-    row.ClickRegClan();
-    EXPECT_EQ(TakeNotice(), ErrorList::Message(Text::ClanJoinRequested, "Owls"));
-    EXPECT_EQ(TakeNotice(), std::nullopt);
+    PressTwice([&] { row.ClickRegClan(); }, ErrorList::Message(Text::ClanJoinRequested, "Owls"));
     row.ClickRegClan();
     EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::ClanJoinAlreadyRequested));
 }
@@ -175,10 +176,7 @@ TEST_F(Clan, AnApplicationSentTwiceBeforeTheReplyIsSentOnce) {
 TEST_F(Clan, RejectingAllTwiceBeforeTheReplyIsToldOnce) {
     Found();
     OpenTab("ClanWindow.ClickClanMaster");
-    Main::m_Clan_ClanMaster_Window->ClickRemoveAll();
-    Main::m_Clan_ClanMaster_Window->ClickRemoveAll();
-    EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(263));
-    EXPECT_EQ(TakeNotice(), std::nullopt);
+    PressTwice([] { Main::m_Clan_ClanMaster_Window->ClickRemoveAll(); }, ErrorList::GetErrorText(263));
 }
 
 TEST_F(Clan, LeavingIsNotAskedAgainWhileTheAnswerIsOnItsWay) {
@@ -194,8 +192,7 @@ TEST_F(Clan, LeavingIsNotAskedAgainWhileTheAnswerIsOnItsWay) {
 
 TEST_F(Clan, ARemovalIsNotAskedAgainWhileTheAnswerIsOnItsWay) {
     Found();
-    constexpr int busyMilliseconds = 10000;
-    SQLite::Database server((*m_Folder / "server.db").string(), SQLite::OPEN_READWRITE, busyMilliseconds);
+    SQLite::Database server = ServerDatabase();
     server.exec("INSERT INTO players (identity_hash, nickname) VALUES ('other', 'Ola')");
     server.exec(Format("INSERT INTO members (player, clan, joined) VALUES ({0}, {1}, '2027-01-01')",
                        server.getLastInsertRowid(), User().m_MyClanIndex));
