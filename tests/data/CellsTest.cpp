@@ -149,6 +149,47 @@ TEST(ShippedCells, KeysAreUnique) {
     }
 }
 
+std::string Caption(int number, std::string_view language) {
+    const std::vector<ShippedRow> rows = RowsWith("ErrorList", "Number", number);
+    EXPECT_EQ(rows.size(), 1u) << "ErrorList " << number;
+    return rows.empty() ? "" : rows.front().Text("Text." + std::string(language));
+}
+
+// A player looks for the word that a text names, so a button reads as the window that it opens, and a thing that
+// has a caption is called by it and not by another word of the same language.
+TEST(ShippedWords, EachLanguageKeepsOneNameForAThing) {
+    const std::pair<int, int> buttonsAndWindows[] = {{20220, 20410}, {20221, 20300}, {20222, 20301}, {20223, 20302},
+                                                     {20224, 20390}, {20225, 20380}, {20226, 20460}, {20227, 20610},
+                                                     {20231, 20530}, {20246, 20600}};
+    for (const auto& [button, window] : buttonsAndWindows) {
+        for (const std::string_view language : Languages) {
+            EXPECT_EQ(Caption(button, language), Caption(window, language)) << button << " opens " << window;
+        }
+    }
+
+    struct OtherName {
+        std::string_view language;
+        int caption;
+        std::string_view word;
+    };
+    const OtherName otherNames[] = {
+        {"en", 20303, "inventory"},   {"es", 20303, "inventario"},     {"ja", 20380, "かばん"},
+        {"ja", 20301, "装備"},        {"ja", 20056, "フレンドコード"}, {"zh-Hans", 20056, "好友码"},
+        {"zh-Hant", 20056, "好友碼"},
+    };
+    for (const auto& [table, columns] : Columns) {
+        for (const ShippedRow& row : Rows(table)) {
+            for (size_t at = 0; at < row.columns.size() && at < row.cells.size(); ++at) {
+                for (const auto& [language, caption, word] : otherNames) {
+                    if (!row.columns[at].ends_with("." + std::string(language))) continue;
+                    EXPECT_FALSE(row.cells[at].find(word) != std::string::npos)
+                        << row.Where(row.columns[at]) << "says " << word << " for " << Caption(caption, language);
+                }
+            }
+        }
+    }
+}
+
 // The filter looks for plain substrings, so a careless entry would silence everyday words.
 TEST(ForbiddenWords, SpareInnocentSentences) {
     const std::string list = ReadFile(ResourceFolder() / "forbidden-words.txt").value_or("");
