@@ -90,6 +90,7 @@ TEST_F(Input, OneFingerAtATimeWorksTheControlsAndAStickWorksBesideThem) {
       <Button press="Down" release="Up" click="Pick(1)" x="-200" y="300" w="80" h="80"/>
       <Button click="Pick(2)" y="300" w="80" h="80"/>
       <Button press="Pick(3)" release="Pick(4)" x="200" y="300" w="80" h="80"/>
+      <Rect y="-300" w="80" h="80" blocks="true"/>
       <ScrollView w="400" h="400"><Grid cellH="100">
         <Repeat count="40"><Button click="Click" w="400" h="100"/></Repeat>
       </Grid></ScrollView>
@@ -108,6 +109,8 @@ TEST_F(Input, OneFingerAtATimeWorksTheControlsAndAStickWorksBesideThem) {
         {{At(PointerDown, -200, 300, 0), At(PointerDown, -200, 300, 1), At(PointerUp, -200, 300, 1),
           At(PointerUp, -200, 300, 0)},
          "down up 1"},
+        // A finger resting on what only blocks touches holds nothing.
+        {{At(PointerDown, 0, -300, 0), At(PointerDown, 0, 300, 1), At(PointerUp, 0, 300, 1)}, "2"},
         // Nor does it once the first has lifted.
         {{At(PointerDown, -200, 300, 0), At(PointerDown, 0, 300, 1), At(PointerUp, -200, 300, 0),
           At(PointerUp, 0, 300, 1)},

@@ -91,8 +91,9 @@ Widget* InputRouter::WidgetAt(Vec2 point) const {
 bool InputRouter::IsHeldByAnother(const Widget* target) const {
     return std::ranges::any_of(m_Touches, [&](const auto& entry) {
         const Touch& touch = entry.second;
-        // A finger still resting where a control has gone holds nothing.
-        const Widget* held = touch.target && touch.target->IsActiveInHierarchy() ? touch.target.Get() : nullptr;
+        const Widget* held = touch.target.Get();
+        // A finger that rests on a window's backdrop, or where a control has gone, holds nothing.
+        if (held && !(held->WorksByTouch() && held->IsActiveInHierarchy())) held = nullptr;
         if (target && held == target) return true;
         if (target && target->HasOwnFinger()) return false;
         return (held && !held->HasOwnFinger()) || (touch.scrollView && touch.scrollView->IsActiveInHierarchy());

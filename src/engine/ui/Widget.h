@@ -55,6 +55,8 @@ public:
     virtual void Draw(Canvas& /*canvas*/, const DrawState& /*state*/) {}
 
     virtual bool TakesTouches() const { return m_BlocksTouches; }
+    // Whether a touch works it, rather than only keeping the touch from what lies behind.
+    virtual bool WorksByTouch() const { return false; }
     // One finger at a time works the controls; a control with a finger of its own, such as a stick, works beside it.
     bool HasOwnFinger() const { return m_HasOwnFinger; }
     void SetOwnFinger(bool hasOwnFinger) { m_HasOwnFinger = hasOwnFinger; }
