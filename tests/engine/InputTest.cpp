@@ -91,6 +91,7 @@ TEST_F(Input, OneFingerAtATimeWorksTheControlsAndAStickWorksBesideThem) {
       <Button click="Pick(2)" y="300" w="80" h="80"/>
       <Button press="Pick(3)" release="Pick(4)" x="200" y="300" w="80" h="80"/>
       <Rect y="-300" w="80" h="80" blocks="true"/>
+      <Button x="200" y="-300" w="80" h="80" enabled="false"/>
       <ScrollView w="400" h="400"><Grid cellH="100">
         <Repeat count="40"><Button click="Click" w="400" h="100"/></Repeat>
       </Grid></ScrollView>
@@ -109,12 +110,16 @@ TEST_F(Input, OneFingerAtATimeWorksTheControlsAndAStickWorksBesideThem) {
         {{At(PointerDown, -200, 300, 0), At(PointerDown, -200, 300, 1), At(PointerUp, -200, 300, 1),
           At(PointerUp, -200, 300, 0)},
          "down up 1"},
-        // A finger resting on what only blocks touches holds nothing.
-        {{At(PointerDown, 0, -300, 0), At(PointerDown, 0, 300, 1), At(PointerUp, 0, 300, 1)}, "2"},
         // Nor does it once the first has lifted.
         {{At(PointerDown, -200, 300, 0), At(PointerDown, 0, 300, 1), At(PointerUp, -200, 300, 0),
           At(PointerUp, 0, 300, 1)},
          "down up 1"},
+        // A finger resting on what only blocks touches, or on a disabled button, holds nothing.
+        {{At(PointerDown, 0, -300, 0), At(PointerDown, 0, 300, 1), At(PointerUp, 0, 300, 1), At(PointerUp, 0, -300, 0)},
+         "2"},
+        {{At(PointerDown, 200, -300, 0), At(PointerDown, 0, 300, 1), At(PointerUp, 0, 300, 1),
+          At(PointerUp, 200, -300, 0)},
+         "2"},
         // The stick's finger and another work side by side; the stick takes no second finger.
         {{At(PointerDown, 200, 300, 0), At(PointerDown, 0, 300, 1), At(PointerUp, 0, 300, 1)}, "3 2"},
         {{At(PointerDown, 200, 300, 2), At(PointerUp, 200, 300, 2), At(PointerDown, 200, 300, 3)}, ""},

@@ -92,7 +92,7 @@ bool InputRouter::IsHeldByAnother(const Widget* target) const {
     return std::ranges::any_of(m_Touches, [&](const auto& entry) {
         const Touch& touch = entry.second;
         const Widget* held = touch.target.Get();
-        // A finger that rests on a window's backdrop, or where a control has gone, holds nothing.
+        // A finger that rests on a window's backdrop or a greyed button, or where a control has gone, holds nothing.
         if (held && !(held->WorksByTouch() && held->IsActiveInHierarchy())) held = nullptr;
         if (target && held == target) return true;
         if (target && target->HasOwnFinger()) return false;
