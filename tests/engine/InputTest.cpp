@@ -85,6 +85,65 @@ TEST_F(Input, ADragThatStartsOnARowScrollsWithMomentumAndDoesNotClick) {
     EXPECT_EQ(view.Offset(), 3600);
 }
 
+TEST_F(Input, OneFingerAtATimeWorksTheControlsAndAStickWorksBesideThem) {
+    Load(R"xml(<Node class="Probe">
+      <Button press="Down" release="Up" click="Pick(1)" x="-200" y="300" w="80" h="80"/>
+      <Button click="Pick(2)" y="300" w="80" h="80"/>
+      <Button press="Pick(3)" release="Pick(4)" x="200" y="300" w="80" h="80"/>
+      <Rect y="-300" w="80" h="80" blocks="true"/>
+      <Button x="200" y="-300" w="80" h="80" enabled="false"/>
+      <ScrollView w="400" h="400"><Grid cellH="100">
+        <Repeat count="40"><Button click="Click" w="400" h="100"/></Repeat>
+      </Grid></ScrollView>
+    </Node>)xml");
+    Find<Button>(2).SetOwnFinger(true);
+    const ScrollView& list = Find<ScrollView>();
+    struct Case {
+        std::vector<InputEvent> events;
+        std::string notes;
+    };
+    const Case cases[] = {
+        // A second finger on another button, or on the one held, touches nothing, whichever lifts first.
+        {{At(PointerDown, -200, 300, 0), At(PointerDown, 0, 300, 1), At(PointerUp, 0, 300, 1),
+          At(PointerUp, -200, 300, 0)},
+         "down up 1"},
+        {{At(PointerDown, -200, 300, 0), At(PointerDown, -200, 300, 1), At(PointerUp, -200, 300, 1),
+          At(PointerUp, -200, 300, 0)},
+         "down up 1"},
+        // Nor does it once the first has lifted.
+        {{At(PointerDown, -200, 300, 0), At(PointerDown, 0, 300, 1), At(PointerUp, -200, 300, 0),
+          At(PointerUp, 0, 300, 1)},
+         "down up 1"},
+        // A finger resting on what only blocks touches, or on a disabled button, holds nothing.
+        {{At(PointerDown, 0, -300, 0), At(PointerDown, 0, 300, 1), At(PointerUp, 0, 300, 1), At(PointerUp, 0, -300, 0)},
+         "2"},
+        {{At(PointerDown, 200, -300, 0), At(PointerDown, 0, 300, 1), At(PointerUp, 0, 300, 1),
+          At(PointerUp, 200, -300, 0)},
+         "2"},
+        // The stick's finger and another work side by side; the stick takes no second finger.
+        {{At(PointerDown, 200, 300, 0), At(PointerDown, 0, 300, 1), At(PointerUp, 0, 300, 1)}, "3 2"},
+        {{At(PointerDown, 200, 300, 2), At(PointerUp, 200, 300, 2), At(PointerDown, 200, 300, 3)}, ""},
+        {{At(PointerUp, 200, 300, 3), At(PointerUp, 200, 300, 0)}, "4"},
+        {{At(PointerDown, 0, 300, 1), At(PointerDown, 200, 300, 0), At(PointerUp, 200, 300, 0),
+          At(PointerUp, 0, 300, 1)},
+         "3 4 2"},
+    };
+    for (const Case& test : cases) {
+        Send(test.events);
+        EXPECT_EQ(TakeNotes(), test.notes);
+    }
+
+    // While one finger drags the list, another neither taps a row nor drags it.
+    Send({At(PointerDown, 0, -150, 0), At(PointerMove, 0, -100, 0), At(PointerDown, 0, 0, 1),
+          At(PointerMove, 0, 100, 1)});
+    EXPECT_EQ(list.Offset(), 50);
+    Send({At(PointerUp, 0, 100, 1)});
+    Frames(3);
+    EXPECT_EQ(list.Offset(), 50) << "the list glides only once its own finger lets go";
+    Send({At(PointerUp, 0, -100, 0)});
+    EXPECT_EQ(TakeNotes(), "");
+}
+
 TEST_F(Input, TogglesOfAGroupKeepOneOnAndASliderKeepsToItsSteps) {
     Load(R"(<Node class="Probe">
       <Repeat count="2" dx="100"><Toggle group="g" w="80" h="80"><Node name="On"/></Toggle></Repeat>

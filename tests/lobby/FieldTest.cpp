@@ -93,6 +93,18 @@ TEST_F(FieldTest, TheJoystickFollowsItsTouchWithinItsReach) {
     touch(InputEvent::Kind::PointerDown, {}, 1);
     touch(InputEvent::Kind::PointerUp, {}, 1);
     EXPECT_EQ(stick.position, (Vec2{1, -1})) << "a second finger takes nothing from the first";
+    // But it works the menus beside it.
+    const Vec2 quest = Inspector::ControlOf("LobbyWindow.ClickQuest", std::nullopt)->ScreenBounds().Centre();
+    Scene::Current().Input().Dispatch({.kind = InputEvent::Kind::PointerDown, .pointer = 1, .position = quest});
+    Scene::Current().Input().Dispatch({.kind = InputEvent::Kind::PointerUp, .pointer = 1, .position = quest});
+    Step(0.6);
+    EXPECT_TRUE(IsShowing("QuestListWindow.m_MainPanel"));
+    // The window stops the hero, as it stops the keys, until it closes under the finger still on the stick.
+    const Vec3 stopped = Me().Position();
+    Step(1);
+    EXPECT_EQ(Me().Position(), stopped);
+    Do("key back\nstep 0.6");
+    EXPECT_EQ(stick.position, (Vec2{1, -1}));
     touch(InputEvent::Kind::PointerUp, {3, -4});
     EXPECT_EQ(stick.position, Vec2{});
 }

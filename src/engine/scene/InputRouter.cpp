@@ -1,5 +1,6 @@
 #include "engine/scene/InputRouter.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/Time.h"
@@ -87,9 +88,26 @@ Widget* InputRouter::WidgetAt(Vec2 point) const {
     return DrawList(m_Root).WidgetAt(point);
 }
 
+bool InputRouter::IsHeldByAnother(const Widget* target) const {
+    return std::ranges::any_of(m_Touches, [&](const auto& entry) {
+        const Touch& touch = entry.second;
+        const Widget* held = touch.target.Get();
+        // A finger that rests on a window's backdrop or a greyed button, or where a control has gone, holds nothing.
+        if (held && !(held->WorksByTouch() && held->IsActiveInHierarchy())) held = nullptr;
+        if (target && held == target) return true;
+        if (target && target->HasOwnFinger()) return false;
+        return (held && !held->HasOwnFinger()) || (touch.scrollView && touch.scrollView->IsActiveInHierarchy());
+    });
+}
+
 void InputRouter::Press(int pointer, Vec2 position) {
     Release(pointer, std::nullopt);
     Widget* target = WidgetAt(position);
+    // Such a finger touches nothing until it lifts.
+    if (IsHeldByAnother(target)) {
+        m_Touches[pointer] = {position, position};
+        return;
+    }
     if (target != Focus()) SetFocus(nullptr);
 
     ScrollView* view = target && !target->KeepsDrags() ? ScrollViewAround(target) : nullptr;

@@ -48,6 +48,8 @@ private:
         bool isScrolling = false;
     };
 
+    // Whether a finger that comes down on this widget finds it, or the controls, held by another.
+    bool IsHeldByAnother(const Widget* target) const;
     void Press(int pointer, Vec2 position);
     void Move(int pointer, Vec2 position);
     void Release(int pointer, std::optional<Vec2> position);

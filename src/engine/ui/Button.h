@@ -16,6 +16,7 @@ public:
     void Adjust(DrawState& state) const override;
     Rect TouchBounds() const override;
     bool TakesTouches() const override { return true; }
+    bool WorksByTouch() const override { return m_IsEnabled; }
     void OnPress(Vec2 screenPoint) override;
     void OnRelease() override;
     void OnClick() override;

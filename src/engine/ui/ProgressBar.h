@@ -34,6 +34,7 @@ public:
     void Draw(Canvas& canvas, const DrawState& state) override;
     Rect TouchBounds() const override;
     bool TakesTouches() const override { return true; }
+    bool WorksByTouch() const override { return true; }
     bool KeepsDrags() const override { return true; }
     void OnPress(Vec2 screenPoint) override { OnDrag(screenPoint); }
     void OnDrag(Vec2 screenPoint) override;

@@ -25,6 +25,7 @@ public:
     void Update() override;
     void Draw(Canvas& canvas, const DrawState& state) override;
     bool TakesTouches() const override { return true; }
+    bool WorksByTouch() const override { return true; }
 
 private:
     bool IsStepped() const override { return true; }

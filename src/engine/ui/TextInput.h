@@ -21,6 +21,7 @@ public:
     Signal* FindSignal(std::string_view name) override { return name == "submit" ? &m_Submitted : nullptr; }
     void Draw(Canvas& canvas, const DrawState& state) override;
     bool TakesTouches() const override { return true; }
+    bool WorksByTouch() const override { return true; }
     void OnPress(Vec2 screenPoint) override;
     void OnDisable() override;
 

@@ -55,6 +55,11 @@ public:
     virtual void Draw(Canvas& /*canvas*/, const DrawState& /*state*/) {}
 
     virtual bool TakesTouches() const { return m_BlocksTouches; }
+    // Whether a touch works it, rather than only keeping the touch from what lies behind.
+    virtual bool WorksByTouch() const { return false; }
+    // One finger at a time works the controls; a control with a finger of its own, such as a stick, works beside it.
+    bool HasOwnFinger() const { return m_HasOwnFinger; }
+    void SetOwnFinger(bool hasOwnFinger) { m_HasOwnFinger = hasOwnFinger; }
     // A drag that starts on it does not scroll the list around it.
     virtual bool KeepsDrags() const { return false; }
     virtual void OnPress(Vec2 /*screenPoint*/) {}
@@ -72,4 +77,5 @@ private:
     Vec2 m_Pivot{0.5f, 0.5f};  // Where in the box the origin lies, from its lower left corner.
     Color m_Color;
     bool m_BlocksTouches = false;
+    bool m_HasOwnFinger = false;
 };

@@ -24,7 +24,9 @@ void UIJoystick::Update() {
     if (touchId == NoTouch) return;
     // The button tells of one release only, which may have been another finger's.
     const std::optional<Vec2> touch = Scene::Current().Input().PositionOf(touchId);
-    touch ? FollowTouch(*touch) : LetGo();
+    if (!touch) return LetGo();
+    // As with the keys, a finger that stays on the stick walks nobody while a window lies over it.
+    IsWithinReach() ? FollowTouch(*touch) : ClearPosition();
 }
 
 void UIJoystick::EmulateKeyboard() {

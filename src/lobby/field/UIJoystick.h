@@ -15,6 +15,7 @@ public:
 private:
     static constexpr int NoTouch = -10;
 
+    void Awake() override { GetNode().GetWidget()->SetOwnFinger(true); }
     void Update() override;
     void OnDisable() override { LetGo(); }
     void LetGo();
