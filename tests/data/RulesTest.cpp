@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "data/ShippedTables.h"
@@ -37,6 +38,10 @@ TEST(ShippedRules, RowsThatTheCodeAsksForAreThere) {
     for (int grade = 1; grade <= 4; ++grade) EXPECT_FALSE(RowsWith("PET", "Grade", grade).empty()) << grade;
     for (const ShippedRow& row : Rows("SKN")) {
         EXPECT_EQ(row.Int("Slot") * 4 + row.Int("Skin"), row.position) << row.Where("Skin");
+    }
+    // The fight's skill buttons take a character's four skills by position, and the skill takes its caster by slot.
+    for (const ShippedRow& row : Rows("SKT") | std::views::take(16)) {
+        EXPECT_EQ(row.Int("Slot"), row.position / 4) << row.Where("Slot");
     }
     for (const ShippedRow& row : Rows("SST")) {
         EXPECT_LT(row.Int("FirstMonster") + 4, std::ssize(Rows("PET"))) << row.Where("FirstMonster");
