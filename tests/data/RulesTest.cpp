@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ranges>
 #include <set>
 
 #include "data/ShippedTables.h"
@@ -33,10 +34,19 @@ TEST(ShippedRules, RowsThatTheCodeAsksForAreThere) {
                                                      {"SET", 13},  {"ACV", 46}, {"LNP", 7},  {"PSV", 4},   {"SHT", 23}};
     for (const auto& [table, count] : leastRows) EXPECT_GE(Rows(table).size(), count) << table;
     for (const char* table : {"AZT", "PAZT"}) EXPECT_EQ(Rows(table).size(), 4u) << table;
-    for (const int key : {5, 82}) EXPECT_EQ(RowsWith("TKT", "Key", key).size(), 1u) << "TKT key " << key;
+    // A new player's town shows this portrait on this background.
+    for (const auto& [key, isBackground] : {std::pair{5, 0}, {82, 1}}) {
+        const std::vector<ShippedRow> rows = RowsWith("TKT", "Key", key);
+        EXPECT_EQ(rows.size(), 1u) << "TKT key " << key;
+        for (const ShippedRow& row : rows) EXPECT_EQ(row.Int("IsBackground"), isBackground) << row.Where("Key");
+    }
     for (int grade = 1; grade <= 4; ++grade) EXPECT_FALSE(RowsWith("PET", "Grade", grade).empty()) << grade;
     for (const ShippedRow& row : Rows("SKN")) {
         EXPECT_EQ(row.Int("Slot") * 4 + row.Int("Skin"), row.position) << row.Where("Skin");
+    }
+    // The fight's skill buttons take a character's four skills by position, and the skill takes its caster by slot.
+    for (const ShippedRow& row : Rows("SKT") | std::views::take(16)) {
+        EXPECT_EQ(row.Int("Slot"), row.position / 4) << row.Where("Slot");
     }
     for (const ShippedRow& row : Rows("SST")) {
         EXPECT_LT(row.Int("FirstMonster") + 4, std::ssize(Rows("PET"))) << row.Where("FirstMonster");
@@ -143,7 +153,11 @@ void CheckScript(const ShippedRow& floor, const std::string& column) {
         EXPECT_EQ(keys, 1) << floor.Where(column) << line;
         if (!line.starts_with("charindex=")) continue;
         const int speaker = Parse<int>(Split(line, '=')[1]).value_or(-1);
-        EXPECT_EQ(RowsWith("TKT", "Key", speaker).size(), 1u) << floor.Where(column) << line;
+        const std::vector<ShippedRow> speakers = RowsWith("TKT", "Key", speaker);
+        EXPECT_EQ(speakers.size(), 1u) << floor.Where(column) << line;
+        for (const ShippedRow& row : speakers) {
+            EXPECT_EQ(row.Int("IsBackground"), 0) << floor.Where(column) << line << " names a background, no speaker";
+        }
     }
 }
 
