@@ -43,6 +43,8 @@ usage() {
         refused "$program" --data data --server http://127.0.0.1:1/ --key-file keys
     done
     refused four-lanterns-server --db db --key-file keys
+    mkdir folder
+    refused playtest folder
 
     printf '# A comment\n\nstep 1\nstep soon\nquit\n' >script
     "$build/playtest" script >out 2>/dev/null && fail "a failing script ended well"
