@@ -96,12 +96,14 @@ TEST_F(ServerProgram, ABadStartIsExplainedInOneLine) {
     Start();
     const std::string takenAddress(Split(m_Link.url, '/').at(2));
     std::ofstream(m_Folder / "junk") << "neither a key file nor a database, and long enough to be taken for either";
-    for (const auto& [arguments, complaint] :
-         std::map<std::string, std::string>{{"", "--db is required"},
-                                            {Arguments("other.db", "junk", "127.0.0.1:0"), "key file"},
-                                            {Arguments("junk", "keys", "127.0.0.1:0"), "cannot open the database"},
-                                            {Arguments("other.db", "keys", "127.0.0.1:70000"), "expected HOST:PORT"},
-                                            {Arguments("other.db", "keys", takenAddress), "already in use"}}) {
+    for (const auto& [arguments, complaint] : std::map<std::string, std::string>{
+             {"", "--db is required"},
+             {Arguments("other.db", "junk", "127.0.0.1:0"), "key file"},
+             {Arguments("junk", "keys", "127.0.0.1:0"), "cannot open the database"},
+             {Arguments("other.db", "keys", "127.0.0.1:70000"), "expected HOST:PORT"},
+             {Arguments("other.db", "keys", takenAddress), "already in use"},
+             {Format("--db '' --key-file '{0}' --listen 127.0.0.1:0", (m_Folder / "keys").string()),
+              "--db: must name a file"}}) {
         ServerProcess process(arguments);
         ASSERT_THAT(process.ReadLine(), HasSubstr(complaint));
         EXPECT_EQ(process.ReadLine(), "");
