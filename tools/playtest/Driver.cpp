@@ -64,6 +64,12 @@ public:
     std::optional<int> Index() { return Trim(m_Rest).empty() ? std::nullopt : std::optional(Number<int>()); }
 
     std::string_view Rest() { return std::exchange(m_Rest, {}); }
+    // The rest without the spaces around it, which must not be empty.
+    std::string_view Path() {
+        const std::string_view path = Trim(Rest());
+        m_IsBad |= path.empty();
+        return path;
+    }
     bool AreBad() const { return m_IsBad || !Trim(m_Rest).empty(); }
 
 private:
@@ -363,7 +369,8 @@ Driver::Answer Driver::RunOpen(Arguments& arguments) {
 }
 
 Driver::Answer Driver::RunShot(Arguments& arguments) {
-    const std::string path(Trim(arguments.Rest()));
+    const std::string path(arguments.Path());
+    if (arguments.AreBad()) return {};
     std::ofstream file(path, std::ios::binary);
     if (file) file << GetScene().Capture().EncodePng() << std::flush;
     return file ? Answer{} : Refusal("cannot write \"{0}\"", path);
