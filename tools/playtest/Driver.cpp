@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "app/classes/Classes.h"
 #include "engine/scene/DrawList.h"
 #include "playtest/Inspector.h"
 #include "playtest/Samples.h"
@@ -25,11 +26,19 @@ int64_t FramesIn(double seconds) {
 }
 
 // The node behind "Class.m_Field", or null while its object has not wired it. There is nothing, and no error either,
-// while no such object is showing.
+// while no such object is showing; but a name that no class has is an error at once, rather than something to wait for.
 std::optional<Node*> FindField(std::string_view name, int index, std::optional<std::string>& error) {
     const size_t dot = name.find('.');
+    const std::string_view className = name.substr(0, dot);
     const std::string_view field = name.substr(dot + 1);
-    const std::vector<Behaviour*> objects = Inspector::ObjectsOf(name.substr(0, dot));
+    const ClassInfo* info = GameClasses().Find(className);
+    if (!info || !info->FindField(field.substr(0, field.find('[')))) {
+        error = info ? Format("{0} is no field that refers to a widget", name)
+                     : Format("no class is registered as {0}", className);
+        return std::nullopt;
+    }
+
+    const std::vector<Behaviour*> objects = Inspector::ObjectsOf(className);
     if (index >= std::ssize(objects)) return std::nullopt;
 
     Node* node = Inspector::FieldOf(*objects[index], field);
