@@ -13,6 +13,7 @@ TEST_F(Playtest, AMistakenCommandIsRefusedAtOnceAndSaysWhy) {
              {"get NoSuchWindow.m_MainPanel", "no class is registered as NoSuchWindow"},
              // None of the heroes' slots of a fight is showing in the town.
              {"wait StageCharSlot.m_NoSuchField", "StageCharSlot.m_NoSuchField is no field that refers to a widget"},
+             {"expect LobbyWindow.m_MainPanel To Battle!", "LobbyWindow.m_MainPanel holds no text"},
              {"shot", "usage: shot FILE"},
              {"shot  ", "usage: shot FILE"},
          }) {

@@ -358,6 +358,7 @@ Driver::Answer Driver::RunExpect(Arguments& arguments) {
     const Answer found = Inspect(field, 0);
     if (found.error) return found;
     if (!*found.visible) return Refusal("{0} is not showing", field);
+    if (!found.text) return Refusal("{0} holds no text", field);
     if (found.text != expected)
         return Refusal("{0} shows \"{1}\", not \"{2}\"", field, found.text.value_or(""), expected);
     return {};
