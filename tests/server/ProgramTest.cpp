@@ -92,6 +92,19 @@ TEST_F(ServerProgram, AFullDiskIsAFailureThatLosesNothing) {
     EXPECT_EQ(ann.LogIn()[4], "new");
 }
 
+TEST_F(ServerProgram, SaysALinkThatWorksForAnIpv6AddressWithoutBrackets) {
+    m_Process.emplace(Arguments("game.db", "keys", "::1:0"));
+    const std::string line = m_Process->ReadLine();
+    if (line.find("cannot listen") != line.npos) GTEST_SKIP() << "This machine has no IPv6 loopback: " << line;
+    ASSERT_THAT(line, MatchesRegex("listening on http://\\[::1\\]:[0-9]+/"));
+    m_Link.url = SplitWords(line).back();
+    std::string error;
+    m_Link.keys = KeyFile::Read(m_Folder / "keys", error).value();
+    ScriptedPlayer ann(m_Link, "Ann");
+    ann.Do("saveuserdata", SaveWith({{"MyCharInfoState", "reached"}}));
+    EXPECT_EQ(ann.LogIn()[4], "reached");
+}
+
 TEST_F(ServerProgram, ABadStartIsExplainedInOneLine) {
     Start();
     const std::string takenAddress(Split(m_Link.url, '/').at(2));
