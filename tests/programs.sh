@@ -45,6 +45,7 @@ usage() {
     refused four-lanterns-server --db db --key-file keys
     mkdir folder
     refused playtest folder
+    TMPDIR=$scratch/missing refused playtest
 
     printf '# A comment\n\nstep 1\nstep soon\nquit\n' >script
     "$build/playtest" script >out 2>/dev/null && fail "a failing script ended well"

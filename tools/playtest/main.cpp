@@ -42,7 +42,12 @@ int main(int argc, char** argv) {
     }
 
     std::optional<TemporaryFolder> temporary;
-    if (options.data.empty()) options.data = temporary.emplace().Path();
+    try {
+        if (options.data.empty()) options.data = temporary.emplace().Path();
+    } catch (const std::exception& failure) {
+        std::cerr << "without --data, playtest needs a temporary directory: " << failure.what() << '\n';
+        return BadUsage;
+    }
 
     Application::Failure failure;
     const std::unique_ptr<Driver> driver = Driver::Start(options, failure);
