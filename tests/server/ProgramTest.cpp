@@ -92,6 +92,17 @@ TEST_F(ServerProgram, AFullDiskIsAFailureThatLosesNothing) {
     EXPECT_EQ(ann.LogIn()[4], "new");
 }
 
+TEST_F(ServerProgram, MakesItsMissingFilesForItsOwnerAlone) {
+    Start();
+    ScriptedPlayer ann(m_Link, "Ann");
+    ann.Do("saveuserdata", SaveWith({{"MyCharInfoState", "private"}}));
+    for (const char* name : {"game.db", "game.db-wal", "keys"}) {
+        EXPECT_EQ(std::filesystem::status(m_Folder / name).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << name;
+    }
+}
+
 TEST_F(ServerProgram, SaysALinkThatWorksForAnIpv6AddressWithoutBrackets) {
     m_Process.emplace(Arguments("game.db", "keys", "::1:0"));
     const std::string line = m_Process->ReadLine();
