@@ -46,6 +46,8 @@ usage() {
     mkdir folder
     refused playtest folder
     TMPDIR=$scratch/missing refused playtest
+    refused playtest --seed -1
+    refused playtest --seed 18446744073709551616
 
     printf '# A comment\n\nstep 1\nstep soon\nquit\n' >script
     "$build/playtest" script >out 2>/dev/null && fail "a failing script ended well"
