@@ -43,6 +43,11 @@ usage() {
         refused "$program" --data data --server http://127.0.0.1:1/ --key-file keys
     done
     refused four-lanterns-server --db db --key-file keys
+    mkdir folder
+    refused playtest folder
+    TMPDIR=$scratch/missing refused playtest
+    refused playtest --seed -1
+    refused playtest --seed 18446744073709551616
 
     printf '# A comment\n\nstep 1\nstep soon\nquit\n' >script
     "$build/playtest" script >out 2>/dev/null && fail "a failing script ended well"

@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "engine/base/Strings.h"
+
 std::optional<int> ClientOptions::Parse(Program program, int argc, const char* const* argv) {
     const bool isPlaytest = program == Program::Playtest;
     CLI::App app(isPlaytest ? "Plays Four Lanterns with no display, by one command a line (see docs/playtest.md)."
@@ -14,7 +16,13 @@ std::optional<int> ClientOptions::Parse(Program program, int argc, const char* c
     app.add_option("--config", config, "Settings in TOML")->type_name("FILE");
     if (isPlaytest) {
         app.add_option("--device", device, "The device's identifier, and so the account")->type_name("ID");
-        app.add_option("--seed", seed, "Makes chance repeat from run to run")->type_name("N");
+        // The library would take -1, or a number too large, for the largest seed.
+        const CLI::Validator wholeNumber(
+            [](const std::string& text) {
+                return ::Parse<uint64_t>(text) ? "" : "must be a whole number from 0 to 18446744073709551615";
+            },
+            "");
+        app.add_option("--seed", seed, "Makes chance repeat from run to run")->type_name("N")->check(wholeNumber);
         app.add_option("script", script, "The commands; without it they come from standard input")->type_name("FILE");
     }
 

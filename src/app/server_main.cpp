@@ -18,11 +18,18 @@ int main(int argc, char** argv) {
     server::Options options{.listen = "127.0.0.1:8640"};
     std::string keyFile;
 
+    // An empty name would have the database live in a temporary file, and lose everything at the end.
+    const CLI::Validator named([](const std::string& name) { return name.empty() ? "must name a file" : ""; }, "");
+
     CLI::App app("The game server of Four Lanterns.");
-    app.add_option("--db", options.database, "The database; made when missing")->type_name("FILE")->required();
+    app.add_option("--db", options.database, "The database; made when missing")
+        ->type_name("FILE")
+        ->required()
+        ->check(named);
     app.add_option("--key-file", keyFile, "The keys, which every client needs too; made when missing")
         ->type_name("FILE")
-        ->required();
+        ->required()
+        ->check(named);
     app.add_option("--listen", options.listen, "Where to listen; port 0 picks a free one")
         ->type_name("HOST:PORT")
         ->capture_default_str();

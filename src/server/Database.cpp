@@ -1,7 +1,9 @@
 #include "server/Database.h"
 
 #include <SQLiteCpp/SQLiteCpp.h>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -73,6 +75,8 @@ void Database::Transaction::Commit() {
 }
 
 Database::Database(const std::filesystem::path& path) {
+    // A new database is readable by its owner alone, as the key file is: it holds every player's chats and mail.
+    if (const int file = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600); file >= 0) close(file);
     try {
         m_Connection = std::make_unique<Connection>(path);
         m_Connection->file.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA foreign_keys = ON");

@@ -108,7 +108,10 @@ void OnCompleted(void*, MHD_Connection*, void** state, MHD_RequestTerminationCod
 
 Listener::Listener(const std::string& address, Handler handler) : m_Handler(std::move(handler)) {
     const int handle = OpenSocket(address);
-    m_Url = Format("http://{0}:{1}/", address.substr(0, address.rfind(':')), PortOf(handle));
+    // An IPv6 address given without its brackets gets them back, as a link needs them.
+    std::string host = address.substr(0, address.rfind(':'));
+    if (host.find(':') != host.npos && !host.starts_with('[')) host = '[' + host + ']';
+    m_Url = Format("http://{0}:{1}/", host, PortOf(handle));
     // clang-format off
     m_Daemon = MHD_start_daemon(MHD_USE_AUTO_INTERNAL_THREAD | MHD_USE_ITC, 0, nullptr, nullptr, OnRequest, &m_Handler,
                                 MHD_OPTION_LISTEN_SOCKET, handle,

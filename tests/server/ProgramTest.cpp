@@ -92,16 +92,42 @@ TEST_F(ServerProgram, AFullDiskIsAFailureThatLosesNothing) {
     EXPECT_EQ(ann.LogIn()[4], "new");
 }
 
+TEST_F(ServerProgram, MakesItsMissingFilesForItsOwnerAlone) {
+    Start();
+    ScriptedPlayer ann(m_Link, "Ann");
+    ann.Do("saveuserdata", SaveWith({{"MyCharInfoState", "private"}}));
+    for (const char* name : {"game.db", "game.db-wal", "keys"}) {
+        EXPECT_EQ(std::filesystem::status(m_Folder / name).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write)
+            << name;
+    }
+}
+
+TEST_F(ServerProgram, SaysALinkThatWorksForAnIpv6AddressWithoutBrackets) {
+    m_Process.emplace(Arguments("game.db", "keys", "::1:0"));
+    const std::string line = m_Process->ReadLine();
+    if (line.find("cannot listen") != line.npos) GTEST_SKIP() << "This machine has no IPv6 loopback: " << line;
+    ASSERT_THAT(line, MatchesRegex("listening on http://\\[::1\\]:[0-9]+/"));
+    m_Link.url = SplitWords(line).back();
+    std::string error;
+    m_Link.keys = KeyFile::Read(m_Folder / "keys", error).value();
+    ScriptedPlayer ann(m_Link, "Ann");
+    ann.Do("saveuserdata", SaveWith({{"MyCharInfoState", "reached"}}));
+    EXPECT_EQ(ann.LogIn()[4], "reached");
+}
+
 TEST_F(ServerProgram, ABadStartIsExplainedInOneLine) {
     Start();
     const std::string takenAddress(Split(m_Link.url, '/').at(2));
     std::ofstream(m_Folder / "junk") << "neither a key file nor a database, and long enough to be taken for either";
-    for (const auto& [arguments, complaint] :
-         std::map<std::string, std::string>{{"", "--db is required"},
-                                            {Arguments("other.db", "junk", "127.0.0.1:0"), "key file"},
-                                            {Arguments("junk", "keys", "127.0.0.1:0"), "cannot open the database"},
-                                            {Arguments("other.db", "keys", "127.0.0.1:70000"), "expected HOST:PORT"},
-                                            {Arguments("other.db", "keys", takenAddress), "already in use"}}) {
+    for (const auto& [arguments, complaint] : std::map<std::string, std::string>{
+             {"", "--db is required"},
+             {Arguments("other.db", "junk", "127.0.0.1:0"), "key file"},
+             {Arguments("junk", "keys", "127.0.0.1:0"), "cannot open the database"},
+             {Arguments("other.db", "keys", "127.0.0.1:70000"), "expected HOST:PORT"},
+             {Arguments("other.db", "keys", takenAddress), "already in use"},
+             {Format("--db '' --key-file '{0}' --listen 127.0.0.1:0", (m_Folder / "keys").string()),
+              "--db: must name a file"}}) {
         ServerProcess process(arguments);
         ASSERT_THAT(process.ReadLine(), HasSubstr(complaint));
         EXPECT_EQ(process.ReadLine(), "");

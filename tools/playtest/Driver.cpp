@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "app/classes/Classes.h"
 #include "engine/scene/DrawList.h"
 #include "playtest/Inspector.h"
 #include "playtest/Samples.h"
@@ -25,11 +26,19 @@ int64_t FramesIn(double seconds) {
 }
 
 // The node behind "Class.m_Field", or null while its object has not wired it. There is nothing, and no error either,
-// while no such object is showing.
+// while no such object is showing; but a name that no class has is an error at once, rather than something to wait for.
 std::optional<Node*> FindField(std::string_view name, int index, std::optional<std::string>& error) {
     const size_t dot = name.find('.');
+    const std::string_view className = name.substr(0, dot);
     const std::string_view field = name.substr(dot + 1);
-    const std::vector<Behaviour*> objects = Inspector::ObjectsOf(name.substr(0, dot));
+    const ClassInfo* info = GameClasses().Find(className);
+    if (!info || !info->FindField(field.substr(0, field.find('[')))) {
+        error = info ? Format("{0} is no field that refers to a widget", name)
+                     : Format("no class is registered as {0}", className);
+        return std::nullopt;
+    }
+
+    const std::vector<Behaviour*> objects = Inspector::ObjectsOf(className);
     if (index >= std::ssize(objects)) return std::nullopt;
 
     Node* node = Inspector::FieldOf(*objects[index], field);
@@ -64,6 +73,12 @@ public:
     std::optional<int> Index() { return Trim(m_Rest).empty() ? std::nullopt : std::optional(Number<int>()); }
 
     std::string_view Rest() { return std::exchange(m_Rest, {}); }
+    // The rest without the spaces around it, which must not be empty.
+    std::string_view Path() {
+        const std::string_view path = Trim(Rest());
+        m_IsBad |= path.empty();
+        return path;
+    }
     bool AreBad() const { return m_IsBad || !Trim(m_Rest).empty(); }
 
 private:
@@ -343,6 +358,7 @@ Driver::Answer Driver::RunExpect(Arguments& arguments) {
     const Answer found = Inspect(field, 0);
     if (found.error) return found;
     if (!*found.visible) return Refusal("{0} is not showing", field);
+    if (!found.text) return Refusal("{0} holds no text", field);
     if (found.text != expected)
         return Refusal("{0} shows \"{1}\", not \"{2}\"", field, found.text.value_or(""), expected);
     return {};
@@ -363,7 +379,8 @@ Driver::Answer Driver::RunOpen(Arguments& arguments) {
 }
 
 Driver::Answer Driver::RunShot(Arguments& arguments) {
-    const std::string path(Trim(arguments.Rest()));
+    const std::string path(arguments.Path());
+    if (arguments.AreBad()) return {};
     std::ofstream file(path, std::ios::binary);
     if (file) file << GetScene().Capture().EncodePng() << std::flush;
     return file ? Answer{} : Refusal("cannot write \"{0}\"", path);

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -33,13 +34,20 @@ int main(int argc, char** argv) {
 
     const bool isScript = !options.script.empty();
     std::ifstream script(options.script);
-    if (isScript && !script) {
+    // A folder opens as a file would, and then reads as an empty script.
+    std::error_code ignored;
+    if (isScript && (!script || std::filesystem::is_directory(options.script, ignored))) {
         std::cerr << "cannot read the script " << options.script << '\n';
         return BadUsage;
     }
 
     std::optional<TemporaryFolder> temporary;
-    if (options.data.empty()) options.data = temporary.emplace().Path();
+    try {
+        if (options.data.empty()) options.data = temporary.emplace().Path();
+    } catch (const std::exception& failure) {
+        std::cerr << "without --data, playtest needs a temporary directory: " << failure.what() << '\n';
+        return BadUsage;
+    }
 
     Application::Failure failure;
     const std::unique_ptr<Driver> driver = Driver::Start(options, failure);
