@@ -93,8 +93,9 @@ void StageWindow::ClickChangeEnemyCharBtn(int _CharIndex) {
 
 void StageWindow::ClickBossSpawnBtn() {
     m_NormalBossBtnObj->SetActive(false);
-    Main::m_StageManager->SetStageType(StageType::Normal_Boss);
+    // A monster that has just fallen is paid for as the monster it was.
     Main::m_StageManager->SetState(STAGESTATE::SPAWN_NBOSS);
+    Main::m_StageManager->SetStageType(StageType::Normal_Boss);
 }
 
 void StageWindow::ClickLobbyBtn() {
