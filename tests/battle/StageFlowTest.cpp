@@ -119,6 +119,19 @@ TEST_F(StageFlow, AnEnemyThatFallsJustBeforeATapIsStillPaidFor) {
     EXPECT_EQ(Achieved(Achievement::WavesWon), 2);
 }
 
+TEST_F(StageFlow, TheBossButtonDoesNotUndoAFallThatCameJustBefore) {
+    EnterLastWave();
+    KillEnemy();
+    RunUntil(IsBossButtonShown);
+    RunUntil(PLAYING);
+    Party().AddDamage(nullptr, Deadly);
+    Tap("StageWindow.ClickBossSpawnBtn");
+    Step(1);
+    EXPECT_TRUE(Main::m_GameOverWindow->m_isVisible);
+    EXPECT_EQ(Hero().m_CurHP, 0);
+    EXPECT_TRUE(Stage().m_isStageFirstDie);
+}
+
 TEST_F(StageFlow, AfterADefeatTheBossMustBeCalledByHandUntilOneFalls) {
     EnterLastWave();
     KillHero();
