@@ -74,6 +74,10 @@ void StageManager::SetStageType(StageType type) {
 }
 
 void StageManager::SetState(STAGESTATE state) {
+    // An enemy that fell after this frame's step has not been paid for yet; leaving or calling the boss in the next
+    // frame, before the step comes round, must not take the win away.
+    const bool isPlayersMove = state == LOADINGLOBBY || state == SPAWN_NBOSS;
+    if (m_StageState == SUCCESS && isPlayersMove && std::exchange(m_ActiveOnce, false)) BeginSuccess();
     // The reward of a win is paid at once and the enemy counted a moment later; leaving in that moment must not leave
     // it to be beaten and paid for again.
     const bool isCountDue = m_StageState == SUCCESS && !m_ActiveOnce && m_ActiveTime <= SuccessTime;

@@ -96,6 +96,42 @@ TEST_F(StageFlow, LeavingTheMomentABossFallsStillCountsIt) {
     EXPECT_FALSE(Main::m_BossStageRewardWindow->m_isVisible);
 }
 
+// A skill's hit or a delayed blow lands after the frame's step, so the win has not begun when the next frame's tap
+// comes.
+TEST_F(StageFlow, AnEnemyThatFallsJustBeforeATapIsStillPaidFor) {
+    const int boxes = Held(Item::FirstFloorBox);
+    Enter(StageType::Normal_Boss);
+    Foe().EndGodMode();
+    Hit(Deadly);
+    Do("key back");
+    RunUntil(NONE);
+    EXPECT_EQ(User().m_CurStageIndex, 1);
+    EXPECT_EQ(Achieved(Achievement::FloorBossesBeaten), 1);
+    EXPECT_EQ(Held(Item::FirstFloorBox), boxes + 3);
+
+    EnterLastWave();
+    KillEnemy();
+    RunUntil(IsBossButtonShown);
+    RunUntil(PLAYING);
+    Foe().EndGodMode();
+    Hit(Deadly);
+    Tap("StageWindow.ClickBossSpawnBtn");
+    EXPECT_EQ(Achieved(Achievement::WavesWon), 2);
+}
+
+TEST_F(StageFlow, TheBossButtonDoesNotUndoAFallThatCameJustBefore) {
+    EnterLastWave();
+    KillEnemy();
+    RunUntil(IsBossButtonShown);
+    RunUntil(PLAYING);
+    Party().AddDamage(nullptr, Deadly);
+    Tap("StageWindow.ClickBossSpawnBtn");
+    Step(1);
+    EXPECT_TRUE(Main::m_GameOverWindow->m_isVisible);
+    EXPECT_EQ(Hero().m_CurHP, 0);
+    EXPECT_TRUE(Stage().m_isStageFirstDie);
+}
+
 TEST_F(StageFlow, AfterADefeatTheBossMustBeCalledByHandUntilOneFalls) {
     EnterLastWave();
     KillHero();

@@ -92,9 +92,12 @@ void StageWindow::ClickChangeEnemyCharBtn(int _CharIndex) {
 }
 
 void StageWindow::ClickBossSpawnBtn() {
+    // A character who has just fallen is not brought back by the boss's entry; the button waits for the defeat's end.
+    if (Main::m_StageManager->m_StageState == STAGESTATE::GAMEOVER) return;
     m_NormalBossBtnObj->SetActive(false);
-    Main::m_StageManager->SetStageType(StageType::Normal_Boss);
+    // A monster that has just fallen is paid for as the monster it was.
     Main::m_StageManager->SetState(STAGESTATE::SPAWN_NBOSS);
+    Main::m_StageManager->SetStageType(StageType::Normal_Boss);
 }
 
 void StageWindow::ClickLobbyBtn() {
