@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
+#include <pthread.h>
 
 #include <fstream>
 #include <list>
@@ -15,6 +16,28 @@ namespace {
 constexpr Vec2 Large{1000, 1000};
 constexpr size_t LargeBytes = 1002 * 1002 * 4;
 constexpr Vec2 Small{400, 400};
+
+// Every thread started meanwhile fails, as where the system lets no more start: each asks for a stack larger than any
+// address space.
+class NoNewThreads {
+public:
+    NoNewThreads() {
+        pthread_getattr_default_np(&m_Before);
+        pthread_attr_t huge;
+        pthread_attr_init(&huge);
+        pthread_attr_setstacksize(&huge, size_t{1} << 46);
+        pthread_setattr_default_np(&huge);
+        pthread_attr_destroy(&huge);
+    }
+    NoNewThreads(const NoNewThreads&) = delete;
+    ~NoNewThreads() {
+        pthread_setattr_default_np(&m_Before);
+        pthread_attr_destroy(&m_Before);
+    }
+
+private:
+    pthread_attr_t m_Before;
+};
 
 class AtlasTest : public testing::Test {
 protected:
@@ -63,6 +86,19 @@ TEST_F(AtlasTest, TrimsTheStalestFirstAndKeepsWhatTheLastFrameDrewWhenItNearlyFi
     // A frame that draws none of them leaves them stale, and then they must fit the budget.
     m_Atlas.Trim(LargeBytes);
     EXPECT_EQ(countKept(), 1);
+}
+
+// Pictures that would be rasterised side by side, each in bands side by side, are rasterised on this thread alone
+// where no other can start.
+TEST_F(AtlasTest, RasterisesOnThisThreadWhereNoOtherCanStart) {
+    ASSERT_TRUE(m_Renderer);
+    const std::vector<const Picture*> pictures{&MakeSquare(), &MakeSquare(), &MakeSquare()};
+    for (const Picture* picture : pictures) m_Atlas.Want(*picture, Large, false);
+    {
+        const NoNewThreads refused;
+        ASSERT_TRUE(m_Atlas.RasteriseWanted());
+    }
+    for (const Picture* picture : pictures) EXPECT_TRUE(m_Atlas.Has(*picture, Large, false));
 }
 
 // Only a text that is drawn alike in frames running is made one bitmap, and only once. Texts are made so together, in

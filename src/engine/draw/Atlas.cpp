@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <optional>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -116,7 +117,11 @@ bool Atlas::RasteriseWanted() {
         }
     };
     std::vector<std::thread> workers;
-    for (size_t i = 1; i < std::min(MostRasterisedAtOnce, wanted.size()); ++i) workers.emplace_back(work);
+    // Where the system lets no more threads start, those that did and this one share the work.
+    try {
+        for (size_t i = 1; i < std::min(MostRasterisedAtOnce, wanted.size()); ++i) workers.emplace_back(work);
+    } catch (const std::system_error&) {
+    }
     work();
     for (std::thread& worker : workers) worker.join();
     // Only this thread may touch the textures.

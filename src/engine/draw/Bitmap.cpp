@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <future>
+#include <system_error>
 #include <thread>
 
 #include "engine/base/Log.h"
@@ -109,9 +110,15 @@ Bitmap Bitmap::Rasterise(const Picture& picture, int width, int height) {
     const int bands = std::clamp(width * height / SmallestBand, 1, std::min(cores, height));
     std::vector<std::future<bool>> results;
     for (int i = 0; i < bands; ++i) {
-        results.push_back(std::async(i == 0 ? std::launch::deferred : std::launch::async, [&, i] {
+        const auto band = [&, i] {
             return RasteriseBand(picture, svg, bitmap, height * i / bands, height * (i + 1) / bands);
-        }));
+        };
+        // A band whose thread the system does not let start is drawn on this one.
+        try {
+            results.push_back(std::async(i == 0 ? std::launch::deferred : std::launch::async, band));
+        } catch (const std::system_error&) {
+            results.push_back(std::async(std::launch::deferred, band));
+        }
     }
     if (std::ranges::count(results, false, &std::future<bool>::get) > 0) {
         Log::Error("{0} cannot be drawn", picture.file.string());
