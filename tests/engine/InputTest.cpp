@@ -117,6 +117,13 @@ TEST_F(Input, TypingEditsByCharactersWithinTheLimitAndDoesNotWalk) {
     Tap(0, 300);
     Send({Stroke(Key::W), {.kind = Text, .text = "w"}});
     EXPECT_TRUE(m_Scene.Input().IsKeyHeld(Key::W));
+
+    // The repeats of a held key are no new presses, or a held back key would close a window each time.
+    Send({Stroke(Key::Back)});
+    EXPECT_TRUE(m_Scene.Input().WasKeyPressed(Key::Back));
+    Send({{.kind = KeyDown, .key = Key::Back, .isRepeat = true}});
+    EXPECT_FALSE(m_Scene.Input().WasKeyPressed(Key::Back));
+    EXPECT_TRUE(m_Scene.Input().IsKeyHeld(Key::Back));
 }
 
 TEST_F(Input, CharactersThatTheTypefaceLacksAreLeftOutAndTakeNoRoom) {
