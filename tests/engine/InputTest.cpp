@@ -44,6 +44,14 @@ TEST_F(Input, TheFrontmostWidgetTakesTheTouch) {
     }
 }
 
+TEST_F(Input, AButtonSmallerThanAFingertipTakesTheTouchesAroundIt) {
+    Load(R"(<Button class="Probe" click="Click" w="20" h="20"/>)");
+    for (const auto& [x, expected] : {std::pair{25, "click"}, {-25, "click"}, {40, ""}}) {
+        Tap(x, 0);
+        EXPECT_EQ(TakeNotes(), expected) << x;
+    }
+}
+
 TEST_F(Input, EveryPressIsReleasedButOnlyOneThatEndsOnTheButtonClicks) {
     Load(R"(<Button class="Probe" click="Click" press="Down" release="Up" w="100" h="100"/>)");
     Tap(0, 0);
