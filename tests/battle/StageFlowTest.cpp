@@ -63,6 +63,8 @@ TEST_F(StageFlow, WavesRiseInLevelAndThenCallTheBoss) {
     EXPECT_EQ(User().m_CurStageIndex, 1);
     EXPECT_EQ(User().m_CurSubStageIndex, 0);
     EXPECT_EQ(Achieved(Achievement::HighestFloor), 1);
+    EXPECT_EQ(Achieved(Achievement::WavesWon), 15);
+    EXPECT_EQ(Achieved(Achievement::FloorBossesBeaten), 1);
 }
 
 TEST_F(StageFlow, TheTopFloorRepeatsAndAFloorOutsideTheTableStillPlays) {

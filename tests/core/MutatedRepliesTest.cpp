@@ -435,6 +435,10 @@ TEST_F(MutatedReplies, ARepeatedRecordCountsOnceAndNoReplyLeavesADebt) {
     Reply(Format("buymoneyitem?1&x`-500`jpcd_1000`{0}&", jewels));
     EXPECT_EQ(User().m_HaveJewel, 10);
     EXPECT_EQ(Held(Item::AzitBox), 0);
+    // A reply cut off before the end of its record grants nothing of it.
+    Reply("getmaillist?1&a`b`c`EventReward`0`50`13`hi&");
+    Reply("getmailboxreward?1&x`13");
+    EXPECT_EQ(User().m_HaveJewel, 10);
 
     // A login whose record says the player owes gold, jewels and boxes.
     const std::string real = Capture("login", Link().REQ_Login());

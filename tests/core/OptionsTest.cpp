@@ -34,6 +34,9 @@ TEST_F(Options, SwitchesAreWrittenAtOnceAndADamagedFileKeepsDefaults) {
     Tap("OptionWindow.ClickBgm");
     EXPECT_EQ(ReadFile(*m_Folder / "OptionState"), "0,1,0\n");
     EXPECT_EQ(Main::m_Platform->audio->Music(), "");
+    Tap("OptionWindow.ClickSound");
+    Tap("OptionWindow.ClickBlurOff");
+    EXPECT_EQ(ReadFile(*m_Folder / "OptionState"), "0,0,1\n");
 
     for (const auto& [line, switches] : {std::pair{"0,0,1", "001"}, {"1,1,2", "110"}, {"x,0", "100"}, {"", "110"}}) {
         std::ofstream(*m_Folder / "OptionState") << line << '\n';

@@ -68,6 +68,10 @@ TEST_F(Progress, AQuestIsClaimedAtItsGiverAndAJewelRewardOfMinusOnePaysNone) {
         EXPECT_EQ(quest.m_QuestState, QuestState::Claimed);
         EXPECT_EQ(User().m_HaveJewel, 30);
         EXPECT_EQ(Counter(Achievement::JewelsFromQuests), 30);
+
+        talk();
+        EXPECT_FALSE(IsShowing("QuestInfoWindow.m_GetQuestRewardBtnRoot")) << "a claimed quest pays once";
+        Do("key back");
     }
     EXPECT_EQ(User().m_RunePoint, 2 * Tables().m_QST.Find(0)->RewardRunePiece);
 }

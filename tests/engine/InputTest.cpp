@@ -44,6 +44,14 @@ TEST_F(Input, TheFrontmostWidgetTakesTheTouch) {
     }
 }
 
+TEST_F(Input, AButtonSmallerThanAFingertipTakesTheTouchesAroundIt) {
+    Load(R"(<Button class="Probe" click="Click" w="20" h="20"/>)");
+    for (const auto& [x, expected] : {std::pair{25, "click"}, {-25, "click"}, {40, ""}}) {
+        Tap(x, 0);
+        EXPECT_EQ(TakeNotes(), expected) << x;
+    }
+}
+
 TEST_F(Input, EveryPressIsReleasedButOnlyOneThatEndsOnTheButtonClicks) {
     Load(R"(<Button class="Probe" click="Click" press="Down" release="Up" w="100" h="100"/>)");
     Tap(0, 0);
@@ -176,6 +184,13 @@ TEST_F(Input, TypingEditsByCharactersWithinTheLimitAndDoesNotWalk) {
     Tap(0, 300);
     Send({Stroke(Key::W), {.kind = Text, .text = "w"}});
     EXPECT_TRUE(m_Scene.Input().IsKeyHeld(Key::W));
+
+    // The repeats of a held key are no new presses, or a held back key would close a window each time.
+    Send({Stroke(Key::Back)});
+    EXPECT_TRUE(m_Scene.Input().WasKeyPressed(Key::Back));
+    Send({{.kind = KeyDown, .key = Key::Back, .isRepeat = true}});
+    EXPECT_FALSE(m_Scene.Input().WasKeyPressed(Key::Back));
+    EXPECT_TRUE(m_Scene.Input().IsKeyHeld(Key::Back));
 }
 
 TEST_F(Input, CharactersThatTheTypefaceLacksAreLeftOutAndTakeNoRoom) {

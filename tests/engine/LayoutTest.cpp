@@ -29,6 +29,19 @@ TEST_F(Layouts, TemplatesRepeatsAndPrefabsAreWrittenOutAndBound) {
     EXPECT_EQ(TakeNotes(), "3");
 }
 
+// The pivot is the point of the widget that stands at its position.
+TEST_F(Layouts, EachPivotPlacesTheWidgetAroundItsPosition) {
+    const std::pair<const char*, Vec2> cases[] = {
+        {"centre", {-50, -20}}, {"left", {0, -20}},   {"right", {-100, -20}},
+        {"top", {-50, -40}},    {"bottom", {-50, 0}}, {"topleft", {0, -40}},
+    };
+    for (const auto& [pivot, corner] : cases) {
+        Load(Format(R"(<Node class="Probe"><Panel pivot="{0}" w="100" h="40"/></Node>)", pivot));
+        const Rect bounds = Find<Panel>().Bounds();
+        EXPECT_EQ((Vec2{bounds.left, bounds.bottom}), corner) << pivot;
+    }
+}
+
 TEST_F(Layouts, EveryMistakeIsNamedWithItsFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
         {"<Nod/>", R"(unknown element or template "Nod")"},

@@ -1,6 +1,7 @@
 #include "growth/gear/DestoryResultWindow.h"
 #include "growth/gear/EnchantWindow.h"
 #include "growth/gear/GearRules.h"
+#include "lobby/field/LobbyCharManager.h"
 #include "playtest/Inspector.h"
 #include "support/GameTest.h"
 
@@ -148,6 +149,24 @@ TEST_P(GearGrowthTest, AnUpgradeResultClosedAtOnceHasNoBurstLeftToShow) {
     Do(Named("tap {0}UpgradeWindow.ClickUpgrade\ntap {0}UpgradeResultWindow.CloseWindow\nstep 1"));
     Behaviour& result = *Inspector::ObjectsOf(Named("{0}UpgradeResultWindow")).front();
     EXPECT_FALSE(Inspector::FieldOf(result, "m_SummonEffect")->IsActive());
+}
+
+// Each popup on the way to an upgrade goes when the player is taken to another area, as a hideout battle does.
+TEST_P(GearGrowthTest, AnotherAreaClosesEveryPopupOfTheGrowth) {
+    User().AddItem(m_Kind.stone, 8);
+    m_Item->m_iCurExp = Tables().Find_LVT_Table(30)->m_iMinExp;
+    const std::pair<const char*, const char*> steps[] = {
+        {"", "Enchant"}, {"EnchantWindow.ClickUpgradeBtn", "Upgrade"}, {"UpgradeWindow.ClickUpgrade", "UpgradeResult"}};
+    for (int reached = 0; reached < std::ssize(steps); ++reached) {
+        m_Kind.openDetail();
+        for (int step = 1; step <= reached; ++step) Tap(Named("{0}") + steps[step].first);
+        const std::string popup = Named("{0}") + steps[reached].second + "Window.m_MainPanel";
+        EXPECT_TRUE(IsShowing(popup)) << popup;
+        Main::m_LobbyCharManager->SetLobbyStage(LobbyArea::FirstRaid);
+        Step(0.6);
+        EXPECT_FALSE(IsShowing(popup)) << popup;
+        Main::m_LobbyCharManager->SetLobbyStage(LobbyArea::Town);
+    }
 }
 
 TEST_P(GearGrowthTest, TwoQuickPressesDismantleOnce) {

@@ -269,6 +269,14 @@ TEST_F(Clan, TheDailyRewardsMarkComesBackAtMidnight) {
     }
     Do("tap Clan_MyClanInfo_Window.ClickGetClanRewardBtn\nstep 1");
     EXPECT_FALSE(IsShowing("Clan_MyClanInfo_Window.m_ExistDayClanRewardObj"));
+
+    // One taken on another device is told of, and its mark goes as well.
+    Do("clock 86400");
+    Reopen();
+    ASSERT_TRUE(IsShowing("Clan_MyClanInfo_Window.m_ExistDayClanRewardObj"));
+    Reply("getclanreward?4&");
+    EXPECT_EQ(TakeNotice(), ErrorList::Message(Text::ClanRewardAlreadyTaken));
+    EXPECT_FALSE(IsShowing("Clan_MyClanInfo_Window.m_ExistDayClanRewardObj"));
 }
 
 TEST_F(Clan, ANoticeThatWouldBreakRepliesIsRefused) {

@@ -136,6 +136,14 @@ TEST_F(Purchase, EachCategoryBringsItsGoodsAndOnceOnlyOffersLeaveTheList) {
     EXPECT_EQ(Held(Offer("ticket_2").gettype), 20);
 }
 
+// The store keeps the order until a save has carried its goods, and a save that the server refuses carries nothing.
+TEST_F(Purchase, AnOrderWhoseSaveIsRefusedIsNotConsumed) {
+    User().m_MaxClearStageIndex = 20'000;  // More than the server stores.
+    Pay("jpcd_1000");
+    Step(1);
+    EXPECT_TRUE(IsPending());
+}
+
 TEST_F(Purchase, ARefusalOrAnUnknownOfferGrantsAndConsumesNothing) {
     const int64_t jewels = User().m_HaveJewel;
     WhileOffline([&] { Pay("jpcd_1000"); });

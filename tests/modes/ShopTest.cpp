@@ -42,6 +42,12 @@ TEST_F(Shop, TheRepeatDrawsUntilTheJewelsRunOut) {
     EXPECT_EQ(TakeNotice(), ErrorList::GetErrorText(Text::NotEnoughJewels));
     EXPECT_EQ(User().m_HaveJewel, 199);
     EXPECT_EQ(Cards(), cards + 3);
+
+    // Jewels of just the price buy one more.
+    User().SetJewel(GotchaWindow::Price);
+    Main::m_GotchaWindow->ClickGotcha();
+    EXPECT_EQ(User().m_HaveJewel, 0);
+    EXPECT_EQ(Cards(), cards + 4);
 }
 
 TEST_F(Shop, ThePendingDrawOutlivesTheToggleButNotTheWindow) {

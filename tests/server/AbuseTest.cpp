@@ -145,7 +145,7 @@ TEST_F(Abuse, BadValuesAreRefusedAndChangeNothing) {
 
     const std::vector<std::pair<std::string, Fields>> requests = {
         {"startalba", {}},
-        {"login", {{"GoogleID", ""}}},
+        {"login", {{"GoogleID", ""}, {"GoogleUserNickName", "Eve"}, {"UserNickName", "Eve"}}},
         {"saveuserdata", halfSave},
         {"saveuserdata", SaveWith({{"QuestValue", "1&2"}})},
         {"saveuserdata", SaveWith({{"AngelInvenState", "1,a`b"}})},

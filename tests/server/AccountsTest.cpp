@@ -192,6 +192,10 @@ TEST_F(Accounts, AnOrderIsGrantedOnceAndOnlyAsSigned) {
     EXPECT_EQ(bob.Try("buymoneyitem", first), "3");
     EXPECT_EQ(ann.Try("buymoneyitem", first), "1");
     EXPECT_EQ(ann.Try("buymoneyitem", first), "3");
+    // A save carries them, and then no login gives them again.
+    ann.Do("saveuserdata", SaveWith());
+    ann.LogIn();
+    EXPECT_EQ(ann.Try("buymoneyitem", first), "3");
 
     ann.Do("deleteaccount");
     EXPECT_EQ(bob.Try("buymoneyitem", first), "3");

@@ -147,6 +147,8 @@ TEST_F(Clans, WhatBelongsToAClanOrItsMasterStaysWithThem) {
     for (const char* operation : {"getclanchat", "addclanchat", "otheruserinfo", "clangibu", "getclanreward"}) {
         for (auto* outsider : {&cid, &rival}) EXPECT_NE(outsider->Try(operation, stolen), "1") << operation;
     }
+    // A line from one without a clan goes nowhere, and least of all to a world channel.
+    EXPECT_NE(cid.Try("addclanchat", {{"ClanIndex", "-1"}, {"Message", "Clan[Cid] hello"}}), "1");
     // One without a clan is let go of it, which changes nothing.
     EXPECT_EQ(rival.Try("leaveclan", stolen), "0");
     EXPECT_EQ(cid.Try("leaveclan", stolen), "1");
