@@ -7,6 +7,7 @@
 #include "battle/skills/SkillSlot.h"
 #include "battle/skills/StageSkillManager.h"
 #include "core/options/LanguageSelectWindow.h"
+#include "engine/scene/DrawList.h"
 #include "playtest/Inspector.h"
 
 using testing::ElementsAre;
@@ -59,6 +60,38 @@ TEST_F(HudTest, ASkillThatIsLockedOrUnaffordableDoesNotFire) {
     EXPECT_TRUE(IsShowing("SkillSlot.m_NeedMPLabel"));
     Main::m_MyStageSkillManager->m_SkillSlot[0]->ClickBtn();
     EXPECT_EQ(Achieved(Achievement::SkillsFired), 0);
+}
+
+TEST_F(HudTest, AHeldSkillSinksWithItsWholeTileButNotItsSwitch) {
+    Spar();
+    const std::vector<Behaviour*> slots = Inspector::ObjectsOf("SkillSlot");
+    Behaviour& held = *slots.at(0);
+    const auto part = [](Behaviour& slot, std::string_view field) {
+        return Inspector::FieldOf(slot, field)->GetWidget();
+    };
+    const Widget& button = *part(held, "m_BtnObj");
+    const std::vector<Widget*> tile = {part(held, "m_SkillSprite"), part(held, "m_NeedMPLabel"),
+                                       part(held, "m_LeftCoolTimeGauge")};
+    const std::vector<Widget*> others = {part(held, "m_AutoSkillToggle"), part(*slots.at(1), "m_SkillSprite")};
+    const auto drawn = [&] {
+        const DrawList list(m_Driver->GetScene().Root(), DrawList::Scope::All);
+        std::map<const Widget*, Rect> found;
+        for (const DrawList::Item& item : list.Items()) found[item.widget] = item.ScreenBounds();
+        return found;
+    };
+    const auto atRest = drawn();
+    const Vec2 centre = button.ScreenBounds().Centre();
+    m_Driver->RunFrame({{.kind = InputEvent::Kind::PointerDown, .position = centre}});
+    const auto pressed = drawn();
+    for (Widget* widget : tile) {
+        EXPECT_LT(pressed.at(widget).Width(), atRest.at(widget).Width()) << Inspector::Describe(*widget);
+        EXPECT_LT(pressed.at(widget).Centre().y, atRest.at(widget).Centre().y) << Inspector::Describe(*widget);
+    }
+    for (Widget* widget : others) EXPECT_EQ(pressed.at(widget), atRest.at(widget)) << Inspector::Describe(*widget);
+
+    m_Driver->RunFrame({{.kind = InputEvent::Kind::PointerUp, .position = centre}});
+    EXPECT_EQ(Achieved(Achievement::SkillsFired), 1);
+    EXPECT_EQ(drawn().at(tile.front()), atRest.at(tile.front()));
 }
 
 TEST_F(HudTest, AutoPlayFiresTheLastSkillThatIsSwitchedOnForTheStageType) {

@@ -1,4 +1,5 @@
 #include "engine/SceneTest.h"
+#include "engine/scene/DrawList.h"
 
 namespace {
 
@@ -69,6 +70,43 @@ TEST_F(Input, EveryPressIsReleasedButOnlyOneThatEndsOnTheButtonClicks) {
     EXPECT_EQ(TakeNotes(), "down up");
     Send({At(PointerUp, 0, 0)});
     EXPECT_EQ(TakeNotes(), "");
+}
+
+// A button laid over art beside it, because it hides while the art stays, sinks the art with it.
+TEST_F(Input, AHeldButtonSinksItselfOrAllThatLiesBesideItButNotUnderTheFinger) {
+    Load(R"xml(<Node class="Probe">
+      <Node x="-200"><Rect x="10" w="80" h="80"/><Button click="Pick(1)" x="10" w="80" h="80" sinks="parent"/></Node>
+      <Node x="200"><Rect w="80" h="80"/><Button click="Pick(2)" w="80" h="80"><Rect w="80" h="80"/></Button></Node>
+    </Node>)xml");
+    const auto drawn = [&](int rect) {
+        const DrawList list(m_Scene.Root());
+        for (const DrawList::Item& item : list.Items()) {
+            if (item.widget == &Find<ColorRect>(rect)) return item.ScreenBounds();
+        }
+        return Rect{};
+    };
+    const Rect atRest[] = {drawn(0), drawn(1), drawn(2)};
+    const struct {
+        float x;
+        std::array<bool, 3> sinks;
+    } cases[] = {{-190, {true, false, false}}, {200, {false, false, true}}};
+    for (const auto& [x, sinks] : cases) {
+        Send({At(PointerDown, x, 0)});
+        for (int rect = 0; rect < 3; ++rect) {
+            const Rect shown = drawn(rect);
+            EXPECT_EQ(shown.Width(), sinks[rect] ? 72 : 80) << x << " " << rect;
+            const Vec2 centre = atRest[rect].Centre() + Vec2{0, sinks[rect] ? -3.f : 0};
+            EXPECT_EQ(shown.Centre(), centre) << x << " " << rect;
+        }
+        // At the very edge, where the drawn tile no longer reaches.
+        Send({At(PointerUp, x + 39, 0)});
+        EXPECT_EQ(TakeNotes(), x < 0 ? "1" : "2");
+        EXPECT_EQ(drawn(0).Width(), 80);
+    }
+
+    Send({At(PointerDown, -190, 0)});
+    Find<Button>(0).GetNode().SetActive(false);
+    EXPECT_EQ(drawn(0).Width(), 80) << "a button that hides while held lets go of the art";
 }
 
 TEST_F(Input, ADragThatStartsOnARowScrollsWithMomentumAndDoesNotClick) {

@@ -3,6 +3,8 @@
 #include <ranges>
 #include <span>
 
+#include "engine/ui/Button.h"
+
 namespace {
 
 constexpr float FaintestAlpha = 1 / 255.f;
@@ -44,6 +46,7 @@ void DrawList::Collect(Node& node, DrawState state) {
     state.depth += node.Position().z;
     state.order += node.Lift();
     state.isTouchable &= node.IsTouchable();
+    if (const Button* button = node.SinkingButton()) button->SinkParent(state);
 
     if (Widget* widget = node.GetWidget()) {
         widget->Adjust(state);

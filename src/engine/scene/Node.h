@@ -9,6 +9,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/scene/Component.h"
 
+class Button;
 class Widget;
 
 // While the blur is on, it takes in the nodes on UI_Blur and all that is drawn behind them.
@@ -69,6 +70,9 @@ public:
     // While this is off, touches pass through the whole subtree.
     bool IsTouchable() const { return m_IsTouchable; }
     void SetTouchable(bool isTouchable) { m_IsTouchable = isTouchable; }
+    // A button laid over art beside it, rather than in it, that sinks the whole node while it is held.
+    const Button* SinkingButton() const { return m_SinkingButton; }
+    void SetSinkingButton(const Button* button) { m_SinkingButton = button; }
     Layer GetLayer() const { return m_Layer; }
     void SetLayer(Layer layer) { m_Layer = layer; }
 
@@ -125,6 +129,7 @@ private:
     std::string m_Name;
     Node* m_Parent = nullptr;
     Widget* m_Widget = nullptr;
+    const Button* m_SinkingButton = nullptr;
     std::vector<std::unique_ptr<Component>> m_Components;
     std::vector<std::unique_ptr<Node>> m_Children;
 

@@ -13,7 +13,8 @@ constexpr float SinkInset = 4;
 void Button::Configure(Attributes& attributes) {
     Sprite::Configure(attributes);
     attributes.Read("enabled", m_IsEnabled);
-    attributes.Read("sinks", m_Sinks);
+    attributes.Choose("sinks", m_Sinking,
+                      {{"true", Sinking::Itself}, {"false", Sinking::None}, {"parent", Sinking::Parent}});
 }
 
 Signal* Button::FindSignal(std::string_view name) {
@@ -23,11 +24,19 @@ Signal* Button::FindSignal(std::string_view name) {
     return nullptr;
 }
 
+// Shrunk a little towards the centre and moved down, as if pressed into the screen.
+Affine Button::Sunk(Vec2 centre) const {
+    const float scale = 1 - 2 * SinkInset / std::max({Size().x, Size().y, SmallestTarget.x});
+    return Affine::From(centre * (1 - scale) + Vec2{0, -SinkDepth}, {scale, scale});
+}
+
 void Button::Adjust(DrawState& state) const {
     if (!m_IsEnabled) state.paint.grey = true;
-    if (!m_IsDown || !m_Sinks) return;
-    const float scale = 1 - 2 * SinkInset / std::max({Size().x, Size().y, SmallestTarget.x});
-    state.transform = state.transform * Affine::From({0, -SinkDepth}, {scale, scale});
+    if (m_IsDown && m_Sinking == Sinking::Itself) state.transform = state.transform * Sunk({});
+}
+
+void Button::SinkParent(DrawState& state) const {
+    if (m_IsDown) state.transform = state.transform * Sunk(GetNode().Position().XY());
 }
 
 Rect Button::TouchBounds() const {
@@ -35,11 +44,15 @@ Rect Button::TouchBounds() const {
 }
 
 void Button::OnPress(Vec2) {
-    if (m_IsEnabled && !std::exchange(m_IsDown, true)) m_Pressed.Emit();
+    if (!m_IsEnabled || std::exchange(m_IsDown, true)) return;
+    if (m_Sinking == Sinking::Parent) GetNode().Parent()->SetSinkingButton(this);
+    m_Pressed.Emit();
 }
 
 void Button::OnRelease() {
-    if (std::exchange(m_IsDown, false)) m_Released.Emit();
+    if (!std::exchange(m_IsDown, false)) return;
+    if (Node* parent = GetNode().Parent(); parent->SinkingButton() == this) parent->SetSinkingButton(nullptr);
+    m_Released.Emit();
 }
 
 void Button::OnClick() {

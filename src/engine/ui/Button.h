@@ -6,6 +6,13 @@
 // Every press is followed by a release, even when the button is hidden or disabled in between.
 class Button : public Sprite {
 public:
+    enum class Sinking {
+        None,
+        Itself,
+        // The whole parent, for a button laid over art beside it that must stay when the button is hidden.
+        Parent,
+    };
+
     bool IsEnabled() const { return m_IsEnabled; }
     void SetEnabled(bool isEnabled) { m_IsEnabled = isEnabled; }
 
@@ -21,14 +28,18 @@ public:
     void OnRelease() override;
     void OnClick() override;
     void OnDisable() override { OnRelease(); }
+    // Sinks the parent while the button is held, when it is the parent that sinks.
+    void SinkParent(DrawState& state) const;
 
 private:
+    Affine Sunk(Vec2 centre) const;
+
     Signal m_Clicked;
     Signal m_Pressed;
     Signal m_Released;
     bool m_IsEnabled = true;
     bool m_IsDown = false;
-    bool m_Sinks = true;
+    Sinking m_Sinking = Sinking::Itself;
 };
 
 // A button that is on or off, and shows its children named "On" and "Off" to match. A click flips it before its
