@@ -71,8 +71,8 @@ public:
     bool IsTouchable() const { return m_IsTouchable; }
     void SetTouchable(bool isTouchable) { m_IsTouchable = isTouchable; }
     // A button laid over art beside it, rather than in it, that sinks the whole node while it is held.
-    const Button* SinkingButton() const { return m_SinkingButton; }
-    void SetSinkingButton(const Button* button) { m_SinkingButton = button; }
+    const Button* SinkingButton() const { return m_SinkingButton.Get(); }
+    void SetSinkingButton(Handle<const Button> button) { m_SinkingButton = std::move(button); }
     Layer GetLayer() const { return m_Layer; }
     void SetLayer(Layer layer) { m_Layer = layer; }
 
@@ -129,7 +129,7 @@ private:
     std::string m_Name;
     Node* m_Parent = nullptr;
     Widget* m_Widget = nullptr;
-    const Button* m_SinkingButton = nullptr;
+    Handle<const Button> m_SinkingButton;  // Null too once that button is gone.
     std::vector<std::unique_ptr<Component>> m_Components;
     std::vector<std::unique_ptr<Node>> m_Children;
 

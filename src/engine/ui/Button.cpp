@@ -51,7 +51,7 @@ void Button::OnPress(Vec2) {
 
 void Button::OnRelease() {
     if (!std::exchange(m_IsDown, false)) return;
-    if (Node* parent = GetNode().Parent(); parent->SinkingButton() == this) parent->SetSinkingButton(nullptr);
+    if (Node* parent = GetNode().Parent(); parent->SinkingButton() == this) parent->SetSinkingButton({});
     m_Released.Emit();
 }
 
