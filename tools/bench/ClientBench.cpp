@@ -15,6 +15,7 @@
 #include "growth/gear/SettingWindow.h"
 #include "growth/items/RefineWindow.h"
 #include "growth/party/CharacterLevel.h"
+#include "lobby/field/LobbyCharManager.h"
 #include "lobby/hub/LobbyWindow.h"
 #include "lobby/hub/MainMenuWindow.h"
 #include "modes/events/OneDayGiftWindow.h"
@@ -323,14 +324,17 @@ private:
         user.CreateAngel(5);
     }
 
-    // Fifty other players stroll about the town while the player walks through it.
+    // Fifty other players stroll to and fro in front of the player, who walks a few steps right and back. The screen
+    // is 640 wide, so the stretch from 100 left of where the player started to 300 right of it stays in view
+    // throughout, and each of them walks 250 along it every second.
     void FillTown(int step) {
         std::vector<Visitor> visitors;
         const std::string_view chats[] = {"", "Anyone for the Boar King?", "", "안녕하세요!", "", "LFG floor 30"};
         for (int i = 0; i < TownVisitors; ++i) {
+            const float start = m_TownStart - 100.f + static_cast<float>(i * 29 % 150);
             visitors.push_back({.id = Visitor::FirstId + i,
                                 .name = Format("Player {0}", i + 1),
-                                .x = -1100.f + static_cast<float>((i * 67 + step * 40 * (i % 3 - 1)) % 3100),
+                                .x = start + ((step + i) % 2 == 0 ? 0.f : 250.f),
                                 .y = -200.f + static_cast<float>(i * 37 % 180),
                                 .skin = i % 10,
                                 .chat = std::string(chats[i % std::size(chats)]),
@@ -339,23 +343,51 @@ private:
         Visitors::Meet(visitors);
     }
 
+    // How many of the other players are in view, and how many of those are walking.
+    static std::pair<int, int> Strollers() {
+        const float middle = Main::m_LobbyCharManager->m_MyLobbyChar->Position().x;
+        std::pair<int, int> strollers;
+        for (const LobbyCharSlot* slot : Main::m_LobbyCharManager->m_OtherCharList) {
+            if (!slot->GetNode().IsActiveInHierarchy() || std::abs(slot->Position().x - middle) > ScreenSize.x / 2)
+                continue;
+            ++strollers.first;
+            strollers.second += slot->m_isMoving;
+        }
+        return strollers;
+    }
+
     std::vector<double> WalkThroughTown(int frames) {
-        return DrawFrames(frames, [this](int frame) -> std::vector<InputEvent> {
-            if (frame % Time::FramesPerSecond == 0) FillTown(frame / Time::FramesPerSecond);
-            const int leg = frame / (4 * Time::FramesPerSecond);
-            const Key key = leg % 2 == 0 ? Key::D : Key::A;
-            if (frame % (4 * Time::FramesPerSecond) == 0) {
+        int fewest = TownVisitors;
+        int walking = 0;
+        std::vector<double> times = DrawFrames(frames, [&](int frame) -> std::vector<InputEvent> {
+            if (frame > 0) {
+                const auto [inView, moving] = Strollers();
+                fewest = std::min(fewest, inView);
+                walking += moving;
+            }
+            // The first of these follows the one that placed them, so that they set off at once.
+            if (frame % Time::FramesPerSecond == 0) FillTown(1 + frame / Time::FramesPerSecond);
+            // Half a second each way, some 200 units.
+            constexpr int Leg = Time::FramesPerSecond / 2;
+            const Key key = frame / Leg % 2 == 0 ? Key::D : Key::A;
+            if (frame % Leg == 0) {
                 return {{.kind = InputEvent::Kind::KeyUp, .key = Key::A},
                         {.kind = InputEvent::Kind::KeyUp, .key = Key::D},
                         {.kind = InputEvent::Kind::KeyDown, .key = key}};
             }
             return {};
         });
+        m_Table.Note(
+            Format("In the town, at least {0} of the {1} other players were in view in each frame, and on "
+                   "average {2:F0} of them were walking.",
+                   fewest, TownVisitors, walking / std::max(1.0, frames - 1.0)));
+        return times;
     }
 
     void DrawTown() {
         m_ServerUrl = Main::m_PHPServerLayer->url;
         Visitors::CutOffServer();
+        m_TownStart = Main::m_LobbyCharManager->m_MyLobbyChar->Position().x;
         FillTown(0);
         m_Driver->Step(1);
         const double floor = MeasureFloor();
@@ -365,6 +397,7 @@ private:
     void DrawBlurredWindow() {
         if (m_ServerUrl.empty()) m_ServerUrl = Main::m_PHPServerLayer->url;
         Visitors::CutOffServer();
+        m_TownStart = Main::m_LobbyCharManager->m_MyLobbyChar->Position().x;
         Main::m_OptionWindow->OpenWindow();
         m_Driver->Step(1);
         const double floor = MeasureFloor();
@@ -529,6 +562,7 @@ private:
     std::vector<double> m_Floors;
     std::set<std::string> m_TownWindows;
     std::string m_ServerUrl;
+    float m_TownStart = 0;  // Where the player stands when the town's frames begin.
 };
 
 }  // namespace
