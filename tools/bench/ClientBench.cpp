@@ -527,8 +527,10 @@ private:
                      Format("< {0:F0} ms", SlowestOpening), boxes < SlowestOpening});
     }
 
-    // The milliseconds of the frame in which a control is tapped.
+    // The milliseconds of the frame in which a control is tapped, and of the next, both drawn: the way back to the town
+    // may have left the drawing off.
     double TimeTap(const std::string& control) {
+        m_Driver->SetDrawing(true);
         m_Driver->StartTiming();
         Do("tap " + control);
         m_Driver->RunFrame();
