@@ -1,6 +1,10 @@
 #include "bench/ClientBench.h"
 
+#include <unistd.h>
+
+#include <ctime>
 #include <fstream>
+#include <sstream>
 
 #include "app/StandInSheets.h"
 #include "battle/StageManager.h"
@@ -568,6 +572,24 @@ private:
 };
 
 }  // namespace
+
+Stopwatch::time_point ProcessStart() {
+    const auto now = Stopwatch::now();
+    std::ifstream stat("/proc/self/stat");
+    std::string text;
+    std::getline(stat, text);
+    // The start is the 22nd field, in ticks since the machine booted. The program's name before it is in brackets,
+    // and may hold spaces.
+    std::istringstream fields(text.substr(std::min(text.size(), text.rfind(')') + 1)));
+    std::string field;
+    for (int number = 3; number <= 22; ++number) fields >> field;
+    const std::optional<double> ticks = Parse<double>(field);
+    timespec boot{};
+    if (!fields || !ticks || clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return now;
+    const double sinceBoot = static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) / 1e9;
+    const double age = sinceBoot - *ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return now - std::chrono::duration_cast<Stopwatch::duration>(Seconds(std::max(0.0, age)));
+}
 
 void MeasureClient(const ClientPlan& plan, Stopwatch::time_point programStart, Figures& table) {
     ClientBench(plan, table).Run(programStart);
