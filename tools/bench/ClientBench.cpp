@@ -149,7 +149,16 @@ private:
     void EnterTown() {
         m_Driver->SetDrawing(false);
         Do("wait LoginWindow.m_MainPanel");
-        Do("tap LoginWindow.ClickStartBtn");
+        // The first tap of the run opens the town and the day's gift, which is timed as the tour's taps are.
+        if (Wants("windows") && !std::exchange(m_HasEntered, true)) {
+            double milliseconds = 0;
+            const auto opened = TimedTap("LoginWindow.ClickStartBtn", milliseconds);
+            if (!opened) throw std::runtime_error("the title's start button cannot be tapped");
+            for (const std::string& window : *opened) m_Openings.try_emplace(window, milliseconds);
+            m_Driver->SetDrawing(false);
+        } else {
+            Do("tap LoginWindow.ClickStartBtn");
+        }
         Main::m_OneDayGiftWindow->CloseWindow();
         m_Driver->Step(2);
         m_Driver->SetDrawing(true);
@@ -268,9 +277,8 @@ private:
         m_Driver->Step(1);
         m_TownWindows = ShowingWindows();
         const std::vector<std::string> townControls = Inspector::Controls();
-        std::map<std::string, double> openings;
         const auto note = [&](const std::set<std::string>& opened, double milliseconds) {
-            for (const std::string& window : opened) openings.try_emplace(window, milliseconds);
+            for (const std::string& window : opened) m_Openings.try_emplace(window, milliseconds);
         };
         size_t taps = 0;
         for (const std::string& control : townControls) {
@@ -297,7 +305,7 @@ private:
         }
 
         std::vector<std::pair<double, std::string>> slowest;
-        for (const auto& [window, milliseconds] : openings) slowest.emplace_back(milliseconds, window);
+        for (const auto& [window, milliseconds] : m_Openings) slowest.emplace_back(milliseconds, window);
         std::ranges::sort(slowest, std::greater{});
         const double worst = slowest.empty() ? 0 : slowest.front().first;
         m_Table.Add({Format("first opening of a window, slowest of {0}", slowest.size()), Format("{0:F0} ms", worst),
@@ -567,6 +575,9 @@ private:
     std::unique_ptr<Driver> m_Driver;
     std::vector<double> m_Floors;
     std::set<std::string> m_TownWindows;
+    // The time of each window's first opening, with the frame after it.
+    std::map<std::string, double> m_Openings;
+    bool m_HasEntered = false;
     std::string m_ServerUrl;
     float m_TownStart = 0;  // Where the player stands when the town's frames begin.
 };
