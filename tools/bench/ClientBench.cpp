@@ -1,6 +1,10 @@
 #include "bench/ClientBench.h"
 
+#include <unistd.h>
+
+#include <ctime>
 #include <fstream>
+#include <sstream>
 
 #include "app/StandInSheets.h"
 #include "battle/StageManager.h"
@@ -15,6 +19,7 @@
 #include "growth/gear/SettingWindow.h"
 #include "growth/items/RefineWindow.h"
 #include "growth/party/CharacterLevel.h"
+#include "lobby/field/LobbyCharManager.h"
 #include "lobby/hub/LobbyWindow.h"
 #include "lobby/hub/MainMenuWindow.h"
 #include "modes/events/OneDayGiftWindow.h"
@@ -144,7 +149,16 @@ private:
     void EnterTown() {
         m_Driver->SetDrawing(false);
         Do("wait LoginWindow.m_MainPanel");
-        Do("tap LoginWindow.ClickStartBtn");
+        // The first tap of the run opens the town and the day's gift, which is timed as the tour's taps are.
+        if (Wants("windows") && !std::exchange(m_HasEntered, true)) {
+            double milliseconds = 0;
+            const auto opened = TimedTap("LoginWindow.ClickStartBtn", milliseconds);
+            if (!opened) throw std::runtime_error("the title's start button cannot be tapped");
+            for (const std::string& window : *opened) m_Openings.try_emplace(window, milliseconds);
+            m_Driver->SetDrawing(false);
+        } else {
+            Do("tap LoginWindow.ClickStartBtn");
+        }
         Main::m_OneDayGiftWindow->CloseWindow();
         m_Driver->Step(2);
         m_Driver->SetDrawing(true);
@@ -263,9 +277,8 @@ private:
         m_Driver->Step(1);
         m_TownWindows = ShowingWindows();
         const std::vector<std::string> townControls = Inspector::Controls();
-        std::map<std::string, double> openings;
         const auto note = [&](const std::set<std::string>& opened, double milliseconds) {
-            for (const std::string& window : opened) openings.try_emplace(window, milliseconds);
+            for (const std::string& window : opened) m_Openings.try_emplace(window, milliseconds);
         };
         size_t taps = 0;
         for (const std::string& control : townControls) {
@@ -292,7 +305,7 @@ private:
         }
 
         std::vector<std::pair<double, std::string>> slowest;
-        for (const auto& [window, milliseconds] : openings) slowest.emplace_back(milliseconds, window);
+        for (const auto& [window, milliseconds] : m_Openings) slowest.emplace_back(milliseconds, window);
         std::ranges::sort(slowest, std::greater{});
         const double worst = slowest.empty() ? 0 : slowest.front().first;
         m_Table.Add({Format("first opening of a window, slowest of {0}", slowest.size()), Format("{0:F0} ms", worst),
@@ -323,14 +336,17 @@ private:
         user.CreateAngel(5);
     }
 
-    // Fifty other players stroll about the town while the player walks through it.
+    // Fifty other players stroll to and fro in front of the player, who walks a few steps right and back. The screen
+    // is 640 wide, so the stretch from 100 left of where the player started to 300 right of it stays in view
+    // throughout, and each of them walks 250 along it every second.
     void FillTown(int step) {
         std::vector<Visitor> visitors;
         const std::string_view chats[] = {"", "Anyone for the Boar King?", "", "안녕하세요!", "", "LFG floor 30"};
         for (int i = 0; i < TownVisitors; ++i) {
+            const float start = m_TownStart - 100.f + static_cast<float>(i * 29 % 150);
             visitors.push_back({.id = Visitor::FirstId + i,
                                 .name = Format("Player {0}", i + 1),
-                                .x = -1100.f + static_cast<float>((i * 67 + step * 40 * (i % 3 - 1)) % 3100),
+                                .x = start + ((step + i) % 2 == 0 ? 0.f : 250.f),
                                 .y = -200.f + static_cast<float>(i * 37 % 180),
                                 .skin = i % 10,
                                 .chat = std::string(chats[i % std::size(chats)]),
@@ -339,23 +355,51 @@ private:
         Visitors::Meet(visitors);
     }
 
+    // How many of the other players are in view, and how many of those are walking.
+    static std::pair<int, int> Strollers() {
+        const float middle = Main::m_LobbyCharManager->m_MyLobbyChar->Position().x;
+        std::pair<int, int> strollers;
+        for (const LobbyCharSlot* slot : Main::m_LobbyCharManager->m_OtherCharList) {
+            if (!slot->GetNode().IsActiveInHierarchy() || std::abs(slot->Position().x - middle) > ScreenSize.x / 2)
+                continue;
+            ++strollers.first;
+            strollers.second += slot->m_isMoving;
+        }
+        return strollers;
+    }
+
     std::vector<double> WalkThroughTown(int frames) {
-        return DrawFrames(frames, [this](int frame) -> std::vector<InputEvent> {
-            if (frame % Time::FramesPerSecond == 0) FillTown(frame / Time::FramesPerSecond);
-            const int leg = frame / (4 * Time::FramesPerSecond);
-            const Key key = leg % 2 == 0 ? Key::D : Key::A;
-            if (frame % (4 * Time::FramesPerSecond) == 0) {
+        int fewest = TownVisitors;
+        int walking = 0;
+        std::vector<double> times = DrawFrames(frames, [&](int frame) -> std::vector<InputEvent> {
+            if (frame > 0) {
+                const auto [inView, moving] = Strollers();
+                fewest = std::min(fewest, inView);
+                walking += moving;
+            }
+            // The first of these follows the one that placed them, so that they set off at once.
+            if (frame % Time::FramesPerSecond == 0) FillTown(1 + frame / Time::FramesPerSecond);
+            // Half a second each way, some 200 units.
+            constexpr int Leg = Time::FramesPerSecond / 2;
+            const Key key = frame / Leg % 2 == 0 ? Key::D : Key::A;
+            if (frame % Leg == 0) {
                 return {{.kind = InputEvent::Kind::KeyUp, .key = Key::A},
                         {.kind = InputEvent::Kind::KeyUp, .key = Key::D},
                         {.kind = InputEvent::Kind::KeyDown, .key = key}};
             }
             return {};
         });
+        m_Table.Note(
+            Format("In the town, at least {0} of the {1} other players were in view in each frame, and on "
+                   "average {2:F0} of them were walking.",
+                   fewest, TownVisitors, walking / std::max(1.0, frames - 1.0)));
+        return times;
     }
 
     void DrawTown() {
         m_ServerUrl = Main::m_PHPServerLayer->url;
         Visitors::CutOffServer();
+        m_TownStart = Main::m_LobbyCharManager->m_MyLobbyChar->Position().x;
         FillTown(0);
         m_Driver->Step(1);
         const double floor = MeasureFloor();
@@ -365,6 +409,7 @@ private:
     void DrawBlurredWindow() {
         if (m_ServerUrl.empty()) m_ServerUrl = Main::m_PHPServerLayer->url;
         Visitors::CutOffServer();
+        m_TownStart = Main::m_LobbyCharManager->m_MyLobbyChar->Position().x;
         Main::m_OptionWindow->OpenWindow();
         m_Driver->Step(1);
         const double floor = MeasureFloor();
@@ -494,8 +539,10 @@ private:
                      Format("< {0:F0} ms", SlowestOpening), boxes < SlowestOpening});
     }
 
-    // The milliseconds of the frame in which a control is tapped.
+    // The milliseconds of the frame in which a control is tapped, and of the next, both drawn: the way back to the town
+    // may have left the drawing off.
     double TimeTap(const std::string& control) {
+        m_Driver->SetDrawing(true);
         m_Driver->StartTiming();
         Do("tap " + control);
         m_Driver->RunFrame();
@@ -528,10 +575,32 @@ private:
     std::unique_ptr<Driver> m_Driver;
     std::vector<double> m_Floors;
     std::set<std::string> m_TownWindows;
+    // The time of each window's first opening, with the frame after it.
+    std::map<std::string, double> m_Openings;
+    bool m_HasEntered = false;
     std::string m_ServerUrl;
+    float m_TownStart = 0;  // Where the player stands when the town's frames begin.
 };
 
 }  // namespace
+
+Stopwatch::time_point ProcessStart() {
+    const auto now = Stopwatch::now();
+    std::ifstream stat("/proc/self/stat");
+    std::string text;
+    std::getline(stat, text);
+    // The start is the 22nd field, in ticks since the machine booted. The program's name before it is in brackets,
+    // and may hold spaces.
+    std::istringstream fields(text.substr(std::min(text.size(), text.rfind(')') + 1)));
+    std::string field;
+    for (int number = 3; number <= 22; ++number) fields >> field;
+    const std::optional<double> ticks = Parse<double>(field);
+    timespec boot{};
+    if (!fields || !ticks || clock_gettime(CLOCK_BOOTTIME, &boot) != 0) return now;
+    const double sinceBoot = static_cast<double>(boot.tv_sec) + static_cast<double>(boot.tv_nsec) / 1e9;
+    const double age = sinceBoot - *ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+    return now - std::chrono::duration_cast<Stopwatch::duration>(Seconds(std::max(0.0, age)));
+}
 
 void MeasureClient(const ClientPlan& plan, Stopwatch::time_point programStart, Figures& table) {
     ClientBench(plan, table).Run(programStart);

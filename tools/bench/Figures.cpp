@@ -9,14 +9,18 @@
 namespace Spread {
 
 double Median(std::vector<double> values) {
-    return Percentile(std::move(values), 50);
+    if (values.empty()) return 0;
+    const auto middle = values.begin() + values.size() / 2;
+    std::ranges::nth_element(values, middle);
+    if (values.size() % 2 == 1) return *middle;
+    return (*middle + *std::max_element(values.begin(), middle)) / 2;
 }
 
 double Percentile(std::vector<double> values, int hundredths) {
     if (values.empty()) return 0;
     std::ranges::sort(values);
-    const size_t rank = std::min(values.size() - 1, values.size() * hundredths / 100);
-    return values[rank];
+    const size_t atMost = (values.size() * hundredths + 99) / 100;
+    return values[std::clamp<size_t>(atMost, 1, values.size()) - 1];
 }
 
 double Sum(const std::vector<double>& values) {

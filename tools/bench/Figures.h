@@ -8,7 +8,7 @@
 namespace Spread {
 
 double Median(std::vector<double> values);
-// The value that so many hundredths of the others do not exceed.
+// The smallest of the values that at least so many hundredths of all of them do not exceed.
 double Percentile(std::vector<double> values, int hundredths);
 double Sum(const std::vector<double>& values);
 

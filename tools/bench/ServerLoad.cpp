@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "bench/Figures.h"
 #include "engine/base/Format.h"
 #include "engine/base/Strings.h"
 #include "platform/Cipher.h"
@@ -130,10 +131,9 @@ ServerLoadFigures Summarise(const std::list<Player>& players) {
         }
     }
     if (delays.empty()) return figures;
-    std::ranges::sort(delays);
-    figures.medianMilliseconds = delays[delays.size() / 2];
-    figures.p99Milliseconds = delays[delays.size() * 99 / 100];
-    figures.worstMilliseconds = delays.back();
+    figures.medianMilliseconds = Spread::Median(delays);
+    figures.p99Milliseconds = Spread::Percentile(delays, 99);
+    figures.worstMilliseconds = std::ranges::max(delays);
     return figures;
 }
 

@@ -35,7 +35,7 @@ void MeasureServer(bool isQuick, Figures& table) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = ProcessStart();
     ClientPlan plan;
     CLI::App app("Measures how fast Four Lanterns runs, draws and answers, and prints each figure against its target.");
     app.add_flag("--quick", plan.isQuick, "Only a few frames and players of each, to see that all of it runs");
