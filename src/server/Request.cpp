@@ -1,5 +1,7 @@
 #include "server/Request.h"
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Strings.h"
@@ -17,19 +19,26 @@ Number Within(std::string_view text, Number lowest, Number highest) {
     return number;
 }
 
-// Blanks at either end, the ideographic space that CJK input methods type among them.
-std::string_view TrimBlanks(std::string_view text) {
-    constexpr std::string_view IdeographicSpace = "\u3000";
-    while (true) {
-        text = Trim(text);
-        if (text.starts_with(IdeographicSpace)) {
-            text.remove_prefix(IdeographicSpace.size());
-        } else if (text.ends_with(IdeographicSpace)) {
-            text.remove_suffix(IdeographicSpace.size());
-        } else {
-            return text;
-        }
-    }
+// Marks that take no room and draw nothing: zero-width blanks and joiners, direction marks and the soft hyphen.
+bool IsInvisibleMark(char32_t c) {
+    return c == U'\u00AD' || (c >= U'\u200B' && c <= U'\u200F') || (c >= U'\u202A' && c <= U'\u202E') ||
+           (c >= U'\u2060' && c <= U'\u206F') || c == U'\uFEFF';
+}
+
+// Blanks of every width, among them the ideographic space that CJK input methods type and the Hangul fillers that
+// Korean ones offer, which show as a blank too.
+bool IsBlankLike(char32_t c) {
+    return c <= U' ' || c == U'\u00A0' || c == U'\u1680' || (c >= U'\u2000' && c <= U'\u200A') || c == U'\u202F' ||
+           c == U'\u205F' || c == U'\u3000' || c == U'\u115F' || c == U'\u1160' || c == U'\u3164' || c == U'\uFFA0' ||
+           IsInvisibleMark(c);
+}
+
+// Without the blanks at either end, so that no name passes for another or for none.
+std::string TrimBlanks(std::string_view text) {
+    std::u32string codes = DecodeUtf8(text);
+    const auto first = std::ranges::find_if_not(codes, IsBlankLike);
+    const auto last = std::find_if_not(codes.rbegin(), codes.rend(), IsBlankLike).base();
+    return first < last ? EncodeUtf8(std::u32string_view(first, last)) : std::string();
 }
 
 }  // namespace
@@ -70,7 +79,7 @@ const std::string& Request::Message(std::string_view key, size_t longest) const 
 }
 
 std::string Request::Name(std::string_view key) const {
-    const std::string name(TrimBlanks(Text(key)));
+    const std::string name = TrimBlanks(Text(key));
     Require(!name.empty() && AsName(name) == name);
     return name;
 }
@@ -92,7 +101,9 @@ std::string AsName(std::string_view text) {
     std::string name = Shortened(text, LongestName);
     std::erase_if(
         name, [](unsigned char c) { return c < ' ' || c == RecordEnd || c == FieldSeparator || c == ',' || c == '|'; });
-    return std::string(TrimBlanks(name));
+    std::u32string codes = DecodeUtf8(name);
+    std::erase_if(codes, IsInvisibleMark);
+    return TrimBlanks(EncodeUtf8(codes));
 }
 
 }  // namespace server

@@ -63,6 +63,20 @@ std::vector<std::string> LoadForbiddenWords() {
     return words;
 }
 
+// The world's and the clan's, in every language of the message table.
+std::vector<std::string> LoadChatCaptions() {
+    constexpr std::string_view WorldCaption = "255", ClanCaption = "256";
+    const std::string path = ResourceFolder() / "GameTable/ErrorList.txt";
+    const std::string text = ReadFile(path).value_or("");
+    std::vector<std::string> captions;
+    for (const TableLine& line : SplitTable(text)) {
+        if (line.IsSkipped() || (line.cells[0] != WorldCaption && line.cells[0] != ClanCaption)) continue;
+        captions.insert(captions.end(), line.cells.begin() + 1, line.cells.end());
+    }
+    if (captions.empty()) throw std::runtime_error(Format("the chat captions are missing from {0}", path));
+    return captions;
+}
+
 }  // namespace
 
 Tables Tables::Load() {
@@ -72,6 +86,7 @@ Tables Tables::Load() {
     tables.hideoutRewards[0] = LoadTable("AZT", ReadHideoutReward);
     tables.hideoutRewards[1] = LoadTable("PAZT", ReadHideoutReward);
     tables.forbiddenWords = LoadForbiddenWords();
+    tables.chatCaptions = LoadChatCaptions();
     return tables;
 }
 
@@ -82,6 +97,10 @@ const Tables::Level& Tables::AtLevel(int level) const {
 bool Tables::HasForbiddenWord(std::string_view text) const {
     return std::ranges::any_of(forbiddenWords,
                                [&](const std::string& word) { return text.find(word) != std::string_view::npos; });
+}
+
+bool Tables::IsChatCaption(std::string_view text) const {
+    return std::ranges::find(chatCaptions, text) != chatCaptions.end();
 }
 
 }  // namespace server

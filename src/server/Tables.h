@@ -30,10 +30,14 @@ struct Tables {
     // Clients refuse to send such a text, so only a tampered one does.
     bool HasForbiddenWord(std::string_view text) const;
 
+    // Whether the text is what a client writes before the sender of a chat line, in one of the languages.
+    bool IsChatCaption(std::string_view text) const;
+
     std::vector<Product> products;
     std::vector<Level> levels;
     std::array<std::vector<int64_t>, 2> hideoutRewards;  // By HideoutKind.
     std::vector<std::string> forbiddenWords;
+    std::vector<std::string> chatCaptions;
 };
 
 }  // namespace server

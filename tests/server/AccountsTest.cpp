@@ -121,10 +121,14 @@ TEST_F(Accounts, ASaveWaitsForAnOperatorsWriteInProgress) {
 
 TEST_F(Accounts, NicknamesAreUniqueAndHoldNoSeparators) {
     auto ann = Player("Ann");
-    auto bob = Player("B&o`b,|");
+    auto bob = Player("B&o`b,|]");
     EXPECT_EQ(bob.LogIn()[0], "Bob");
     for (const char* name : {"ANN", " Ann ", "\u3000Ann", "pip", "", " ", "\u3000\u3000", "a&b", "a`b", "a,b", "a|b",
-                             "a\nb", "1234567890123456789012345"}) {
+                             "a\nb", "1234567890123456789012345",
+                             // Blanks and marks that show as nothing make no name, nor another's.
+                             "Ann\u00A0", "\u3164Ann", "A\u200Bnn", "Ann\u202E", "\u3164\u3164", "\u200B", "\u2003",
+                             // Nor may a name close the brackets that name a line's sender.
+                             "Ann] [Cid", "Bob]"}) {
         EXPECT_EQ(bob.Try("changenickname", {{"NickName", name}}), "0") << name;
     }
     EXPECT_THAT(ann.Do("changenickname", {{"NickName", "등불지기"}}).Column(1), ElementsAre("등불지기"));

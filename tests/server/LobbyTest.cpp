@@ -114,14 +114,17 @@ TEST_F(Lobby, ALineNamesItsOwnSenderAndNoOther) {
     ann.FoundClan("Moths");
     for (const char* operation : {"addnormalchat", "addclanchat"}) {
         for (const char* line : {"World[Bob] I quit", "World[Bob] [Ann] hi", "hi", "World[Ann]hi", "World[ann] hi",
-                                 "World[Ann] hi\nWorld[Bob] I quit", "World[Ann] hi\r"}) {
+                                 "World[Ann] hi\nWorld[Bob] I quit", "World[Ann] hi\r",
+                                 // Only a caption stands before the brackets: a notice there would hide the sender.
+                                 "[Ann] hi", "Notice: free rubies at the fountain[Ann] hi", "World World[Ann] hi"}) {
             EXPECT_EQ(ann.Try(operation, {{"Channel", "0"}, {"Message", line}}), "0") << operation << ' ' << line;
         }
         ann.Do(operation, {{"Channel", "0"}, {"Message", "World[Ann] hi [Bob] "}});
+        ann.Do(operation, {{"Channel", "0"}, {"Message", "클랜[Ann] 안녕"}});
     }
     const Fields fetch{{"Channel", "0"}, {"LastMessageTime", "0"}};
-    EXPECT_THAT(bob.Do("getnormalchat", fetch).Column(2), ElementsAre("World[Ann] hi [Bob] "));
-    EXPECT_THAT(ann.Do("getclanchat", fetch).Column(2), ElementsAre("World[Ann] hi [Bob] "));
+    EXPECT_THAT(bob.Do("getnormalchat", fetch).Column(2), ElementsAre("클랜[Ann] 안녕", "World[Ann] hi [Bob] "));
+    EXPECT_THAT(ann.Do("getclanchat", fetch).Column(2), ElementsAre("클랜[Ann] 안녕", "World[Ann] hi [Bob] "));
 }
 
 TEST_F(Lobby, AFriendCodeWorksOnceAndItsMailIsClaimedOnceByItsOwner) {

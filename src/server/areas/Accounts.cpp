@@ -52,9 +52,18 @@ int64_t FriendCodeOf(int64_t player) {
     return First + player * Stride % Count;
 }
 
+// A chat line names its sender in brackets. A nickname that closed them could go on as if someone else were speaking.
+constexpr char SenderEnd = ']';
+
+std::string AsNickname(std::string_view text) {
+    std::string name(text);
+    std::erase(name, SenderEnd);
+    return AsName(name);
+}
+
 int64_t CreateAccount(Call& call, const std::string& identityHash) {
-    std::string nickname = AsName(call.request.Text("GoogleUserNickName"));
-    if (nickname.empty()) nickname = AsName(call.request.Text("UserNickName"));
+    std::string nickname = AsNickname(call.request.Text("GoogleUserNickName"));
+    if (nickname.empty()) nickname = AsNickname(call.request.Text("UserNickName"));
     if (nickname.empty()) nickname = "NoName";
 
     const int64_t player = Required(call.db.Number(
@@ -126,7 +135,7 @@ Reply Save(Call& call) {
 
 Reply ChangeNickname(Call& call) {
     const std::string nickname = call.request.Name("NickName");
-    Require(!House::HasName(nickname));
+    Require(nickname.find(SenderEnd) == std::string::npos && !House::HasName(nickname));
     Require(!call.db.First("SELECT 1 FROM players WHERE nickname = ? AND id != ?", nickname, call.player.id));
     call.db.Run("UPDATE players SET nickname = ? WHERE id = ?", nickname, call.player.id);
     return Reply().Add({call.player.id, nickname});

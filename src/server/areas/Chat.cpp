@@ -23,12 +23,15 @@ int64_t ClanRoom(const Call& call) {
 // A client writes a line as "caption[nickname] text" and refuses to send a forbidden word in the text it was given.
 // The nickname itself is never held to the list, so the sender's own is left out of the test.
 // Readers take the sender from the first brackets, and a line break would let a line begin anew beneath, so a line
-// must name its own sender there and stay on one line; no client can type a line break.
+// must name its own sender there and stay on one line; no client can type a line break. Nor may anything but a
+// chat caption stand before the brackets, where it would pass for a notice of the game's and push the sender out of
+// the row.
 bool MayPublish(const Call& call, std::string_view line) {
     const std::string sender = '[' + call.player.nickname + "] ";
     const size_t at = line.find('[');
     if (at == std::string_view::npos || !line.substr(at).starts_with(sender)) return false;
     if (std::ranges::any_of(line, [](unsigned char c) { return c < ' '; })) return false;
+    if (!call.tables.IsChatCaption(line.substr(0, at))) return false;
     return !call.tables.HasForbiddenWord(line.substr(0, at)) &&
            !call.tables.HasForbiddenWord(line.substr(at + sender.size()));
 }
