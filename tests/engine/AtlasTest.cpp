@@ -88,6 +88,22 @@ TEST_F(AtlasTest, TrimsTheStalestFirstAndKeepsWhatTheLastFrameDrewWhenItNearlyFi
     EXPECT_EQ(countKept(), 1);
 }
 
+// A blur that is kept draws what lies behind it only every few frames, which must not be rasterised anew each time.
+TEST_F(AtlasTest, KeepsWhatTheLastFewFramesDrewWhenItNearlyFits) {
+    ASSERT_TRUE(m_Renderer);
+    const Picture& behind = MakeSquare();
+    const Picture& front = MakeSquare();
+    m_Atlas.Get(behind, Large, false);
+    m_Atlas.Get(front, Small, false);
+    for (int frame = 0; frame < 3; ++frame) {
+        m_Atlas.Trim(LargeBytes, 3);
+        m_Atlas.Get(front, Small, false);
+    }
+    EXPECT_TRUE(m_Atlas.Has(behind, Large, false));
+    m_Atlas.Trim(LargeBytes, 3);
+    EXPECT_FALSE(m_Atlas.Has(behind, Large, false)) << "once it is older than that, it goes";
+}
+
 // Pictures that would be rasterised side by side, each in bands side by side, are rasterised on this thread alone
 // where no other can start.
 TEST_F(AtlasTest, RasterisesOnThisThreadWhereNoOtherCanStart) {

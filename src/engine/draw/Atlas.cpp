@@ -15,7 +15,7 @@ constexpr int PageSize = 2048;
 constexpr int LargestSharedArea = 300 * 300;
 constexpr int ShelfStep = 8;
 constexpr size_t MostRasterisedAtOnce = 8;
-// The pages that the last frame drew may take a quarter of the budget beyond it.
+// The pages that the last frames drew may take a quarter of the budget beyond it.
 constexpr size_t Overrun = 4;
 // Glyph lengths are told apart to this fraction of a pixel.
 constexpr float GlyphSteps = 4;
@@ -193,7 +193,7 @@ bool Atlas::Has(const Picture& picture, Vec2 size, bool isGrey) const {
     return m_Entries.contains(KeyOf(picture, size, isGrey));
 }
 
-void Atlas::Trim(size_t budgetBytes) {
+void Atlas::Trim(size_t budgetBytes, int recentFrames) {
     ++m_Frame;
     std::erase_if(m_TextsSeen, [&](const auto& seen) { return seen.second < m_Frame - 1; });
     for (const Key& key : std::exchange(m_Pageless, {})) m_Entries.erase(key);
@@ -211,8 +211,8 @@ void Atlas::Trim(size_t budgetBytes) {
     for (const Page& page : m_Pages) bytes += page.Bytes();
     while (bytes > budgetBytes) {
         const auto stalest = std::ranges::min_element(m_Pages, {}, &Page::lastDrawn);
-        // What the last frame drew would only be rasterised again in the next, so it may overrun the budget a little.
-        if (stalest->lastDrawn >= m_Frame - 1 && bytes <= budgetBytes + budgetBytes / Overrun) break;
+        // What the last frames drew would only be rasterised again soon, so it may overrun the budget a little.
+        if (stalest->lastDrawn >= m_Frame - recentFrames && bytes <= budgetBytes + budgetBytes / Overrun) break;
         std::erase_if(m_Entries, [&](const auto& known) { return known.second.page == &*stalest; });
         bytes -= stalest->Bytes();
         if (stalest->width == PageSize && stalest->height == PageSize && !m_Spare) {

@@ -49,8 +49,8 @@ public:
     bool RasteriseWanted();
 
     // Between frames: lets go of the pages that were drawn longest ago, until the rest fit the budget. Those that the
-    // last frame drew may overrun it by a quarter.
-    void Trim(size_t budgetBytes);
+    // last `recentFrames` frames drew may overrun it by a quarter.
+    void Trim(size_t budgetBytes, int recentFrames = 1);
 
 private:
     struct Key {

@@ -41,7 +41,8 @@ Painter::Painter(SDL_Renderer* renderer)
 void Painter::Paint(const Display::Drawing& draw, const Rect& area, SDL_Texture* target, const SDL_Rect& viewport) {
     const Rect frame{0, 0, float(viewport.w), float(viewport.h)};
     const float pixels = std::max(AreaOf(frame), AreaOf(ScreenRect));
-    m_Atlas.Trim(static_cast<size_t>(BudgetInFrames * pixels * sizeof(Bitmap::Pixel)));
+    // A blur that is kept draws what it is made of only once in its lifetime, and that is still in use.
+    m_Atlas.Trim(static_cast<size_t>(BudgetInFrames * pixels * sizeof(Bitmap::Pixel)), BlurLifetime);
 
     // A frame that shows pictures for the first time is recorded twice: once to find them, and once they are at hand.
     // What would only lie behind opaque quads is neither rasterised nor drawn.
