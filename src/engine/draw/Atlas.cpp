@@ -280,6 +280,12 @@ std::pair<Atlas::Page*, SDL_Point> Atlas::FindRoom(int width, int height) {
     return {&page, *page.Take(width, height)};
 }
 
+void Atlas::PrepareSpare() {
+    if (!m_Spare)
+        m_Spare.reset(
+            SDL_CreateTexture(m_Renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize));
+}
+
 Atlas::Page& Atlas::AddPage(int width, int height) {
     SdlPtr<SDL_Texture> texture;
     // What is left on a spare never shows, since bitmaps are only ever drawn from where they were written.

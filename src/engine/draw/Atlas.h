@@ -47,6 +47,9 @@ public:
     // Takes back a wanted picture that the frame would not show after all.
     void Unwant(const Picture& picture, Vec2 size, bool isGrey);
     bool RasteriseWanted();
+    // In a frame that has rasterised nothing: makes the texture of the next shared page before it is needed, so that
+    // the first frame of a window that needs one does not wait for it.
+    void PrepareSpare();
 
     // Between frames: lets go of the pages that were drawn longest ago, until the rest fit the budget. Those that the
     // last `recentFrames` frames drew may overrun it by a quarter.

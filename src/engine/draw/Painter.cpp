@@ -46,12 +46,14 @@ void Painter::Paint(const Display::Drawing& draw, const Rect& area, SDL_Texture*
 
     // A frame that shows pictures for the first time is recorded twice: once to find them, and once they are at hand.
     // What would only lie behind opaque quads is neither rasterised nor drawn.
+    bool hasRasterised = false;
     const auto record = [&](std::optional<uint64_t> kept) {
         for (int pass = 0; pass < 2; ++pass) {
             Recorder recorder(m_Atlas, m_Recording, area, frame.Size(), kept);
             draw(recorder);
             recorder.UnwantHidden(BlurReach * frame.Width());
             if (!m_Atlas.RasteriseWanted()) break;
+            hasRasterised = true;
         }
     };
     // A frame that is captured shows what is, without lag.
@@ -76,6 +78,7 @@ void Painter::Paint(const Display::Drawing& draw, const Rect& area, SDL_Texture*
 
     SDL_SetRenderTarget(m_Renderer, target);
     m_Batcher.Draw(quads, ToTarget(frame, {float(viewport.x), float(viewport.y)}, frame.Size()));
+    if (!hasRasterised) m_Atlas.PrepareSpare();
 }
 
 Painter::Target Painter::MakeTarget(int divisor) const {
