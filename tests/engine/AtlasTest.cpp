@@ -104,17 +104,28 @@ TEST_F(AtlasTest, KeepsWhatTheLastFewFramesDrewWhenItNearlyFits) {
     EXPECT_FALSE(m_Atlas.Has(behind, Large, false)) << "once it is older than that, it goes";
 }
 
-// Pictures that would be rasterised side by side, each in bands side by side, are rasterised on this thread alone
-// where no other can start.
+// Pictures that would be rasterised side by side, each in bands side by side, and the glyphs lettered beside them,
+// are rasterised on this thread alone where no other can start.
 TEST_F(AtlasTest, RasterisesOnThisThreadWhereNoOtherCanStart) {
     ASSERT_TRUE(m_Renderer);
     const std::vector<const Picture*> pictures{&MakeSquare(), &MakeSquare(), &MakeSquare()};
     for (const Picture* picture : pictures) m_Atlas.Want(*picture, Large, false);
+    Font& font = Font::Of(GlyphForms::Korean);
+    const std::u32string letters = U"A한";
+    for (const char32_t letter : letters) EXPECT_EQ(m_Atlas.Get(font, letter, 30, 0, 0), nullptr) << "not yet";
     {
         const NoNewThreads refused;
         ASSERT_TRUE(m_Atlas.RasteriseWanted());
     }
+    EXPECT_FALSE(m_Atlas.RasteriseWanted()) << "nothing is left over";
     for (const Picture* picture : pictures) EXPECT_TRUE(m_Atlas.Has(*picture, Large, false));
+    for (const char32_t letter : letters) {
+        const Atlas::Entry* entry = m_Atlas.Get(font, letter, 30, 0, 0);
+        ASSERT_NE(entry, nullptr);
+        const Font::Glyph glyph = font.Rasterise(letter, 30, 0, 0);
+        EXPECT_EQ(entry->visible, Affine::From(glyph.corner).Apply(glyph.bitmap.VisibleArea()))
+            << "as the typeface draws it";
+    }
 }
 
 // Only a text that is drawn alike in frames running is made one bitmap, and only once. Texts are made so together, in

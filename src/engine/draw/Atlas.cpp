@@ -105,28 +105,49 @@ void Atlas::Unwant(const Picture& picture, Vec2 size, bool isGrey) {
 }
 
 bool Atlas::RasteriseWanted() {
-    if (m_Wanted.empty()) return false;
+    if (m_Wanted.empty() && m_WantedGlyphs.empty()) return false;
     std::vector<Wanted> wanted = std::exchange(m_Wanted, {});
+    std::vector<WantedGlyph> glyphs = std::exchange(m_WantedGlyphs, {});
     // The largest first, so that none of them is left to start late.
     std::ranges::sort(wanted, std::greater{}, [](const Wanted& one) { return one.key.width * one.key.height; });
     std::vector<Bitmap> bitmaps(wanted.size());
-    std::atomic<size_t> next = 0;
-    const auto work = [&] {
-        for (size_t i = next++; i < wanted.size(); i = next++) {
+    std::vector<Font::Glyph> letters(glyphs.size());
+    std::atomic<size_t> nextPicture = 0;
+    std::atomic<size_t> nextGlyph = 0;
+    const auto rasterisePictures = [&] {
+        for (size_t i = nextPicture++; i < wanted.size(); i = nextPicture++) {
             bitmaps[i] = Rasterise(*wanted[i].picture, wanted[i].key, wanted[i].isGrey);
         }
     };
+    const auto letter = [&] {
+        for (size_t i = nextGlyph++; i < glyphs.size(); i = nextGlyph++) {
+            const WantedGlyph& glyph = glyphs[i];
+            letters[i] = glyph.font->Rasterise(glyph.character, glyph.key.width / GlyphSteps,
+                                               glyph.key.height / GlyphSteps, glyph.shift);
+        }
+    };
+    // Glyphs take turns with the typeface, so only this thread starts on them while the others rasterise pictures;
+    // whichever runs out of its own kind helps with the other.
+    const auto picturesFirst = [&] {
+        rasterisePictures();
+        letter();
+    };
+    const size_t threads = std::min(MostRasterisedAtOnce, wanted.size() + (glyphs.empty() ? 0 : 1));
     std::vector<std::thread> workers;
     // Where the system lets no more threads start, those that did and this one share the work.
     try {
-        for (size_t i = 1; i < std::min(MostRasterisedAtOnce, wanted.size()); ++i) workers.emplace_back(work);
+        for (size_t i = 1; i < threads; ++i) workers.emplace_back(picturesFirst);
     } catch (const std::system_error&) {
     }
-    work();
+    letter();
+    rasterisePictures();
     for (std::thread& worker : workers) worker.join();
     // Only this thread may touch the textures.
     for (size_t i = 0; i < wanted.size(); ++i)
         m_Entries.try_emplace(wanted[i].key, Store(bitmaps[i], wanted[i].picture));
+    for (size_t i = 0; i < glyphs.size(); ++i) {
+        m_Entries.try_emplace(glyphs[i].key, StoreGlyph(KeepGlyph(glyphs[i].key, std::move(letters[i]))));
+    }
     return true;
 }
 
@@ -142,26 +163,36 @@ Atlas::Key Atlas::KeyOf(Font& font, char32_t character, float size, float growth
             GlyphStepsOf(growth)};
 }
 
-const Atlas::Entry& Atlas::Get(Font& font, char32_t character, float size, float growth, float shift) {
-    return Remember(KeyOf(font, character, size, growth, shift), [&] {
-        const Font::Glyph& glyph = GlyphOf(font, character, size, growth, shift);
-        Entry entry = Store(glyph.bitmap);
-        entry.toTexture = entry.toTexture * Affine::From(glyph.corner * -1);
-        entry.visible = Affine::From(glyph.corner).Apply(entry.visible);
-        entry.patches = {{entry.visible}};
-        return entry;
-    });
+const Atlas::Entry* Atlas::Get(Font& font, char32_t character, float size, float growth, float shift) {
+    const Key key = KeyOf(font, character, size, growth, shift);
+    const auto known = m_Glyphs.find(key);
+    if (known == m_Glyphs.end() && !m_Entries.contains(key)) {
+        if (std::ranges::find(m_WantedGlyphs, key, &WantedGlyph::key) == m_WantedGlyphs.end()) {
+            m_WantedGlyphs.push_back({key, &font, character, shift});
+        }
+        return nullptr;
+    }
+    return &Remember(key, [&] { return StoreGlyph(known->second); });
+}
+
+Atlas::Entry Atlas::StoreGlyph(const Font::Glyph& glyph) {
+    Entry entry = Store(glyph.bitmap);
+    entry.toTexture = entry.toTexture * Affine::From(glyph.corner * -1);
+    entry.visible = Affine::From(glyph.corner).Apply(entry.visible);
+    entry.patches = {{entry.visible}};
+    return entry;
+}
+
+const Font::Glyph& Atlas::KeepGlyph(const Key& key, Font::Glyph glyph) {
+    const auto [known, isNew] = m_Glyphs.try_emplace(key, std::move(glyph));
+    if (isNew) m_GlyphBytes += known->second.bitmap.pixels.size() * sizeof(Bitmap::Pixel);
+    return known->second;
 }
 
 const Font::Glyph& Atlas::GlyphOf(Font& font, char32_t character, float size, float growth, float shift) {
     const Key key = KeyOf(font, character, size, growth, shift);
-    auto known = m_Glyphs.find(key);
-    if (known == m_Glyphs.end()) {
-        known = m_Glyphs.emplace(key, font.Rasterise(character, key.width / GlyphSteps, key.height / GlyphSteps, shift))
-                    .first;
-        m_GlyphBytes += known->second.bitmap.pixels.size() * sizeof(Bitmap::Pixel);
-    }
-    return known->second;
+    if (const auto known = m_Glyphs.find(key); known != m_Glyphs.end()) return known->second;
+    return KeepGlyph(key, font.Rasterise(character, key.width / GlyphSteps, key.height / GlyphSteps, shift));
 }
 
 const Atlas::Entry* Atlas::GetText(uint64_t serial, float size, Color color,

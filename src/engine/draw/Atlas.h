@@ -30,7 +30,9 @@ public:
     // An entry lasts until the next Trim. Sizes are in pixels.
     const Entry& Get(const Picture& picture, Vec2 size, bool isGrey);
     const Entry& Get(const std::shared_ptr<const Image>& image);
-    const Entry& Get(Font& font, char32_t character, float size, float growth, float shift);
+    // A glyph that the atlas lacks is wanted, and rasterised with the pictures that the frame lacks: until then this
+    // gives null.
+    const Entry* Get(Font& font, char32_t character, float size, float growth, float shift);
     // The bitmap from which that entry is made. It lasts until the next Trim.
     const Font::Glyph& GlyphOf(Font& font, char32_t character, float size, float growth, float shift);
     // A whole text in one entry, known by its layout's serial, its glyphs' size in pixels and its colour. Glyph by
@@ -42,10 +44,11 @@ public:
     bool Has(const Picture& picture, Vec2 size, bool isGrey) const;
 
     // Notes a picture that the atlas lacks, to be rasterised with the others that a frame lacks: each on threads of its
-    // own, which takes a window's first frame a fraction of the time. Tells whether there were any.
+    // own, which takes a window's first frame a fraction of the time.
     void Want(const Picture& picture, Vec2 size, bool isGrey);
     // Takes back a wanted picture that the frame would not show after all.
     void Unwant(const Picture& picture, Vec2 size, bool isGrey);
+    // Rasterises the wanted pictures and glyphs. Tells whether there were any.
     bool RasteriseWanted();
     // In a frame that has rasterised nothing: makes the texture of the next shared page before it is needed, so that
     // the first frame of a window that needs one does not wait for it.
@@ -74,8 +77,11 @@ private:
     static Key KeyOf(Font& font, char32_t character, float size, float growth, float shift);
     static Bitmap Rasterise(const Picture& picture, const Key& key, bool isGrey);
     const Entry& Remember(const Key& key, const auto& make);
+    // Keeps a glyph's bitmap for making texts of it.
+    const Font::Glyph& KeepGlyph(const Key& key, Font::Glyph glyph);
     // A nine-slice picture is patched piece by piece, so that an opaque middle stays opaque however far it stretches.
     Entry Store(const Bitmap& bitmap, const Picture* picture = nullptr);
+    Entry StoreGlyph(const Font::Glyph& glyph);
     // Writes an area of the bitmap to the texture with its top left corner at `corner`. Beyond the bitmap, its edge
     // repeats.
     void Write(SDL_Texture* texture, SDL_Point corner, const Bitmap& bitmap, const Rect& area) const;
@@ -94,6 +100,13 @@ private:
         bool isGrey;
     };
     std::vector<Wanted> m_Wanted;
+    struct WantedGlyph {
+        Key key;
+        Font* font;
+        char32_t character;
+        float shift;
+    };
+    std::vector<WantedGlyph> m_WantedGlyphs;
     std::unordered_map<Key, Font::Glyph, KeyHash> m_Glyphs;
     size_t m_GlyphBytes = 0;
     // The frame in which each text that is not yet one entry was last drawn.

@@ -181,13 +181,18 @@ float Font::Kerning(char32_t first, char32_t second) {
 Font::Glyph Font::Rasterise(char32_t character, float size, float growth, float shift) {
     TTF_Font* font = m_Face->font;
     if (!font) return {};
-    const std::lock_guard lock(fontMutex);
     const int samples = size <= LargestFineSize ? FineSamples : CoarseSamples;
-    m_Face->Resize(std::max(1, static_cast<int>(std::lround(size * samples))));
-    int left = 0, right = 0, bottom = 0, top = 0;
-    TTF_GlyphMetrics32(font, character, &left, &right, &bottom, &top, nullptr);
-    // With these two colours, a pixel's index in the palette is its cover.
-    const SdlPtr<SDL_Surface> drawn(TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
+    int left = 0, right = 0, bottom = 0, top = 0, ascent = 0;
+    SdlPtr<SDL_Surface> drawn;
+    {
+        // Only the typeface is shared: what is made of its bitmap is made on the calling thread alone.
+        const std::lock_guard lock(fontMutex);
+        m_Face->Resize(std::max(1, static_cast<int>(std::lround(size * samples))));
+        TTF_GlyphMetrics32(font, character, &left, &right, &bottom, &top, nullptr);
+        ascent = TTF_FontAscent(font);
+        // With these two colours, a pixel's index in the palette is its cover.
+        drawn.reset(TTF_RenderGlyph32_Shaded(font, character, {255, 255, 255, 255}, {0, 0, 0, 255}));
+    }
     if (!drawn) return {};
 
     const Rect ink{float(left) / samples + shift, float(bottom) / samples, float(right) / samples + shift,
@@ -198,7 +203,7 @@ Font::Glyph Font::Rasterise(char32_t character, float size, float growth, float 
     mask.cover.resize(mask.width * mask.height);
 
     const int offsetX = static_cast<int>((shift - box.left) * samples) - std::max(0, -left);
-    const int offsetY = int(box.top) * samples - std::max(TTF_FontAscent(font), top);
+    const int offsetY = int(box.top) * samples - std::max(ascent, top);
     for (int y = std::max(0, offsetY); y < std::min(mask.height, drawn->h + offsetY); ++y) {
         const uint8_t* row = static_cast<const uint8_t*>(drawn->pixels) + (y - offsetY) * drawn->pitch;
         for (int x = std::max(0, offsetX); x < std::min(mask.width, drawn->w + offsetX); ++x) {

@@ -44,8 +44,8 @@ void Painter::Paint(const Display::Drawing& draw, const Rect& area, SDL_Texture*
     // A blur that is kept draws what it is made of only once in its lifetime, and that is still in use.
     m_Atlas.Trim(static_cast<size_t>(BudgetInFrames * pixels * sizeof(Bitmap::Pixel)), BlurLifetime);
 
-    // A frame that shows pictures for the first time is recorded twice: once to find them, and once they are at hand.
-    // What would only lie behind opaque quads is neither rasterised nor drawn.
+    // A frame that shows pictures or glyphs for the first time is recorded twice: once to find them, and once they are
+    // at hand. What would only lie behind opaque quads is neither rasterised nor drawn.
     bool hasRasterised = false;
     const auto record = [&](std::optional<uint64_t> kept) {
         for (int pass = 0; pass < 2; ++pass) {

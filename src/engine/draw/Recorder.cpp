@@ -280,10 +280,11 @@ void Recorder::AddGlyphs(const TextBlock::Layout& layout, const Lettering& lette
     for (const TextBlock::Layout::Glyph& glyph : layout.glyphs) {
         const auto [place, shift] = lettering.Place(glyph);
         if (!reach.Contains(Vec2{place.tx, place.ty})) continue;
-        const Atlas::Entry& entry = m_Atlas.Get(*layout.font, glyph.character, layout.size * lettering.scale,
+        const Atlas::Entry* entry = m_Atlas.Get(*layout.font, glyph.character, layout.size * lettering.scale,
                                                 isOutline ? layout.outline * lettering.scale : 0, shift);
+        if (!entry) continue;
         const Paint paint{glyph.color && !isOutline ? glyph.color->Faded(color.a) : color};
-        AddPiece(entry, entry.visible, entry.visible, place, paint);
+        AddPiece(*entry, entry->visible, entry->visible, place, paint);
     }
 }
 

@@ -18,11 +18,11 @@ struct Recording {
     bool keepsBlur = false;
 };
 
-// The canvas that turns a frame's drawing into quads, and tells the atlas which pictures it lacks.
+// The canvas that turns a frame's drawing into quads, and tells the atlas which pictures and glyphs it lacks.
 class Recorder : public Canvas {
 public:
-    // `area` of the plane fills a frame of `frameSize` pixels. The recorder leaves out the pictures that the atlas
-    // lacks, and only tells the atlas that they are wanted. Blurred contents that are `kept` are not drawn.
+    // `area` of the plane fills a frame of `frameSize` pixels. The recorder leaves out the pictures and glyphs that the
+    // atlas lacks, and only tells the atlas that they are wanted. Blurred contents that are `kept` are not drawn.
     Recorder(Atlas& atlas, Recording& recording, const Rect& area, Vec2 frameSize, std::optional<uint64_t> kept = {});
 
     void DrawPicture(const Picture& picture, const Affine& transform, const Rect& box, Fill fill,
