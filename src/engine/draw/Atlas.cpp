@@ -15,6 +15,8 @@ constexpr int PageSize = 2048;
 constexpr int LargestSharedArea = 300 * 300;
 constexpr int ShelfStep = 8;
 constexpr size_t MostRasterisedAtOnce = 8;
+// Rasterising so many pixels on the other threads takes longer than making the texture of a shared page.
+constexpr size_t PixelsOutlastingAPage = 1'000'000;
 // The pages that the last frames drew may take a quarter of the budget beyond it.
 constexpr size_t Overrun = 4;
 // Glyph lengths are told apart to this fraction of a pixel.
@@ -110,6 +112,8 @@ bool Atlas::RasteriseWanted() {
     std::vector<WantedGlyph> glyphs = std::exchange(m_WantedGlyphs, {});
     // The largest first, so that none of them is left to start late.
     std::ranges::sort(wanted, std::greater{}, [](const Wanted& one) { return one.key.width * one.key.height; });
+    size_t pixels = 0;
+    for (const Wanted& one : wanted) pixels += static_cast<size_t>(one.key.width) * one.key.height;
     std::vector<Bitmap> bitmaps(wanted.size());
     std::vector<Font::Glyph> letters(glyphs.size());
     std::atomic<size_t> nextPicture = 0;
@@ -139,6 +143,9 @@ bool Atlas::RasteriseWanted() {
         for (size_t i = 1; i < threads; ++i) workers.emplace_back(picturesFirst);
     } catch (const std::system_error&) {
     }
+    // Only this thread may make textures, and making a page's takes long: where the others have enough to rasterise
+    // meanwhile, it makes the next one's first, which the frame then likely needs.
+    if (!workers.empty() && pixels >= PixelsOutlastingAPage) PrepareSpare();
     letter();
     rasterisePictures();
     for (std::thread& worker : workers) worker.join();
