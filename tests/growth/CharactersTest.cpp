@@ -56,6 +56,22 @@ TEST_F(Characters, HoldingLevelsUpUntilTheGoldIsGoneAndStaysReleased) {
     EXPECT_LT(User().m_Point, 1000) << "ready again once gold has come";
 }
 
+// As when one long frame takes in both the press and the release; at the top level it only tells so.
+TEST_F(Characters, ATapWithinOneFrameBuysOneStep) {
+    const int64_t step = Tables().GetCurLevelMaxExpValue(0) / 5;
+    User().SetPoint(1000);
+    OpenHeroes();
+    Do("tap MyCharInfoSlot.OnPressEnchant 2\nstep 1");
+    EXPECT_EQ(User().m_CurExp[2], step);
+    EXPECT_EQ(User().m_Point, 1000 - step);
+
+    User().m_CurExp[2] = StartOf(BaseLevelCap);
+    Do("step 1\ntap MyCharInfoSlot.OnPressEnchant 2");
+    EXPECT_EQ(TakeNotice(), Message(Text::CharacterAtMaxLevel));
+    EXPECT_EQ(User().m_CurExp[2], StartOf(BaseLevelCap));
+    EXPECT_EQ(User().m_Point, 1000 - step);
+}
+
 TEST_F(Characters, AHerosGainsRiseOverItsOwnPictureAndMakeRoomOnlyForItsOwn) {
     // Where the gain lines in sight stand, from the middle of a hero's picture.
     const auto linesOver = [](int slot) {

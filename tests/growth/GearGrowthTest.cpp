@@ -114,6 +114,16 @@ TEST_P(GearGrowthTest, TheHoldEndsWithThePointsAndWithTheRelease) {
     EXPECT_EQ(TakeNotice(), std::nullopt);
 }
 
+// As when one long frame takes in both the press and the release.
+TEST_P(GearGrowthTest, ATapWithinOneFrameBuysOneStep) {
+    Points() = 1000;
+    m_Kind.openDetail();
+    Do(Named("tap {0}EnchantWindow.OnPressEnchant\nstep 1"));
+    EXPECT_EQ(m_Item->m_iCurExp, 6);
+    EXPECT_EQ(Points(), 994);
+    EXPECT_FALSE(IsShowing(Named("{0}EnchantWindow.m_EnchantEffectObj")));
+}
+
 TEST_P(GearGrowthTest, AnUpgradeCostsEightStonesMoreThanTheLastAndEndsAtTheAbsoluteCap) {
     m_Item->m_iCurUpGrade = 2;
     m_Item->m_iCurExp = Tables().Find_LVT_Table(30)->m_iMinExp;

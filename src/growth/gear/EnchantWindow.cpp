@@ -23,6 +23,7 @@ void EnchantWindow<Kind>::Describe(Schema<EnchantWindow>& schema) {
 template <class Kind>
 void EnchantWindow<Kind>::Open(ItemPtr item, bool isPlaced) {
     m_Item = std::move(item);
+    m_isHoldUnstepped = false;
     OnReleaseEnchant();
     m_LevelChangeEffectObj->SetActive(false);
     m_ChangeBtnObj->SetActive(isPlaced);
@@ -68,6 +69,12 @@ void EnchantWindow<Kind>::Update() {
     // Points may come while the window is open.
     m_EnchantBtn->Get<Button>()->SetEnabled(NextStep() > 0);
     if (!m_EnchantOn) return;
+    m_isHoldUnstepped = false;
+    StepHold();
+}
+
+template <class Kind>
+void EnchantWindow<Kind>::StepHold() {
     const int64_t step = NextStep();
     if (step <= 0 || m_iCurLevel >= m_iMaxLevel) return OnReleaseEnchant();
 
@@ -79,6 +86,20 @@ void EnchantWindow<Kind>::Update() {
 template <class Kind>
 int64_t EnchantWindow<Kind>::NextStep() const {
     return std::min({m_iMaxExp / StepsPerLevel, Kind::Points(), SaturatingAdd(m_iMaxExp, -m_iCurExp)});
+}
+
+template <class Kind>
+void EnchantWindow<Kind>::OnPressEnchant() {
+    SetHold(true);
+    m_isHoldUnstepped = true;
+}
+
+// A tap that ends before the hold has had a frame, as when one long frame takes in both the press and the release,
+// still buys the step of one frame.
+template <class Kind>
+void EnchantWindow<Kind>::OnReleaseEnchant() {
+    if (std::exchange(m_isHoldUnstepped, false) && m_EnchantOn) StepHold();
+    SetHold(false);
 }
 
 template <class Kind>

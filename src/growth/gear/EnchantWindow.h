@@ -14,8 +14,8 @@ public:
     void UpdateWindow();
     void UpdateExp();
 
-    void OnPressEnchant() { SetHold(true); }
-    void OnReleaseEnchant() { SetHold(false); }
+    void OnPressEnchant();
+    void OnReleaseEnchant();
     void ClickUpgradeBtn();
 
     bool m_EnchantOn = false;
@@ -31,12 +31,15 @@ protected:
 private:
     void Update() override;
     void SetHold(bool isOn);
+    void StepHold();
     // What the next frame of the hold would buy: none without points.
     int64_t NextStep() const;
 
     int m_iMaxLevel = 0;
     int64_t m_iCurExp = 0;  // Within the level.
     int64_t m_iMaxExp = 0;  // The span of the level.
+    // Pressed, and no frame has stepped the hold since.
+    bool m_isHoldUnstepped = false;
 
     Sprite* m_UpGradeSprite = nullptr;
     Label* m_CurLevelLabel = nullptr;

@@ -27,6 +27,7 @@ void MyCharInfoSlot::Describe(Schema<MyCharInfoSlot>& schema) {
 void MyCharInfoSlot::InIt() {
     m_LevelChangeEffectObj->SetActive(false);
     RememberStats();
+    m_isHoldUnstepped = false;
     OnReleaseEnchant();
 }
 
@@ -118,9 +119,13 @@ void MyCharInfoSlot::OnPressEnchant() {
     m_EnchantOn = true;
     m_EnchantEffectObj->SetActive(true);
     StopAtMaxLevel();
+    m_isHoldUnstepped = m_EnchantOn;
 }
 
+// A tap that ends before the hold has had a frame, as when one long frame takes in both the press and the release,
+// still buys the step of one frame.
 void MyCharInfoSlot::OnReleaseEnchant() {
+    if (std::exchange(m_isHoldUnstepped, false) && m_EnchantOn) StepHold();
     m_EnchantOn = false;
     m_EnchantEffectObj->SetActive(false);
 }
@@ -136,6 +141,11 @@ void MyCharInfoSlot::UpdateSelf() {
     // Gold may come or go while the window is open.
     UpdateLevelUpButton();
     if (!m_EnchantOn) return;
+    m_isHoldUnstepped = false;
+    StepHold();
+}
+
+void MyCharInfoSlot::StepHold() {
     BuyExp() ? StopAtMaxLevel() : OnReleaseEnchant();
 }
 

@@ -29,6 +29,7 @@ private:
     void RememberStats();
     void OnLevelChanged();
     void StopAtMaxLevel();
+    void StepHold();
     // What the next step of the hold would buy: none without gold.
     int64_t NextStep() const;
     // Greyed while a press would buy nothing; at the top level a press tells so, and it stays ready.
@@ -40,6 +41,8 @@ private:
     int m_iLastATK = 0;
     int m_iLastHP = 0;
     bool m_EnchantOn = false;
+    // Pressed, and no frame has stepped the hold since.
+    bool m_isHoldUnstepped = false;
     bool m_FirstOpen = true;
 
     Model* m_Figure = nullptr;
