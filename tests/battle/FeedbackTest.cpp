@@ -78,6 +78,28 @@ TEST_F(FeedbackTest, ADropComesToRestOnTheGroundWithoutSinkingIn) {
     EXPECT_LT(body.Position().y, -45);
 }
 
+// A stall hands the game one long frame, and a slow machine many.
+TEST_F(FeedbackTest, ALongFrameLeavesADropWhereEvenFramesWould) {
+    const auto heightAfter = [this](const std::vector<float>& frames) {
+        Random::Seed(5);
+        Drops().CreateDropItem(DropItemType::Item, 1);
+        DropItem& drop = **std::ranges::find_if(Drops().Members(), &Pooled::m_Enable);
+        for (const float seconds : frames) m_Driver->GetScene().RunFrame(seconds);
+        const float height = Inspector::FieldOf(drop, "MoveRootObj")->Position().y;
+        Step(4);
+        EXPECT_FALSE(drop.m_Enable);
+        return height;
+    };
+    const auto frames = [](int count, float seconds) { return std::vector<float>(count, seconds); };
+    for (const int start : {0, 3, 30}) {
+        const float even = heightAfter(frames(start + 10, Frame));
+        std::vector<float> withStall = frames(start, Frame);
+        withStall.push_back(10 * Frame);
+        EXPECT_NEAR(heightAfter(withStall), even, 1) << "stalled after " << start << " frames";
+    }
+    EXPECT_NEAR(heightAfter(frames(25, 3 * Frame)), heightAfter(frames(75, Frame)), 1) << "at 10 frames a second";
+}
+
 TEST_F(FeedbackTest, DamageNumbersAreRightAlignedDigits) {
     const struct {
         int damage;

@@ -41,8 +41,8 @@ float CoinScale(int worth) {
     return worth > 1'000 ? 0.6f : 0.4f;
 }
 
-float Damped(float force, float damping) {
-    return Lerp(force, 0.f, std::min(1.f, Time::Delta() * damping));
+float Damped(float force, float damping, float seconds) {
+    return Lerp(force, 0.f, std::min(1.f, seconds * damping));
 }
 
 }  // namespace
@@ -106,13 +106,16 @@ void DropItem::Update() {
     m_LifeTime -= Time::Delta();
     if (m_LifeTime < 0) return Fly();
     MoveRootObj->SetActive(true);
-    Fall();
+    // A long frame, such as one that a stall has held up, falls in steps of a frame at the game's rate, so that it
+    // neither throws the drop high nor keeps it bouncing on the floor.
+    const int parts = std::max(1, static_cast<int>(std::ceil(Time::Delta() * StepsPerSecond - Time::Tolerance)));
+    for (int part = 0; part < parts; ++part) Fall(Time::Delta() / static_cast<float>(parts));
 }
 
-void DropItem::Fall() {
+void DropItem::Fall(float seconds) {
     const Vec2 damping = TossOf(m_DropItemType).damping;
-    m_vUpForce = {Damped(m_vUpForce.x, damping.x), Damped(m_vUpForce.y, damping.y)};
-    const float steps = Time::Delta() * StepsPerSecond;
+    m_vUpForce = {Damped(m_vUpForce.x, damping.x, seconds), Damped(m_vUpForce.y, damping.y, seconds)};
+    const float steps = seconds * StepsPerSecond;
     m_vTotalForce = m_vTotalForce + (m_vUpForce + Gravity) * steps;
 
     const Vec2 position = MoveRootObj->Position().XY();

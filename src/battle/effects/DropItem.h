@@ -25,7 +25,7 @@ private:
     void Update() override;
     void Reset();
     void ShowVisual();
-    void Fall();
+    void Fall(float seconds);
 
     void Fly();
     void FlyTo(DropItemType target, void (DropItem::*arrive)());
