@@ -107,8 +107,9 @@ void DropItem::Update() {
     if (m_LifeTime < 0) return Fly();
     MoveRootObj->SetActive(true);
     // A long frame, such as one that a stall has held up, falls in steps of a frame at the game's rate, so that it
-    // neither throws the drop high nor keeps it bouncing on the floor.
-    const int parts = std::max(1, static_cast<int>(std::ceil(Time::Delta() * StepsPerSecond - Time::Tolerance)));
+    // neither throws the drop high nor keeps it bouncing on the floor. A frame of fast play is one step, as it is long
+    // only in game time.
+    const int parts = std::max(1, static_cast<int>(std::ceil(Time::RealDelta() * StepsPerSecond - Time::Tolerance)));
     for (int part = 0; part < parts; ++part) Fall(Time::Delta() / static_cast<float>(parts));
 }
 
