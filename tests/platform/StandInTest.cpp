@@ -187,6 +187,24 @@ TEST(StandIns, APurchaseIsSignedAndStaysOwnedAcrossRunsUntilConsumed) {
     EXPECT_THAT(GameRun(folder).OwnedOrders(), IsEmpty());
 }
 
+// An old copy of the game left open beside a newer one: what each buys or consumes leaves the other's receipts be.
+TEST(StandIns, TwoRunsAtOnceKeepEachOthersPurchases) {
+    const TemporaryFolder folder;
+    GameRun older(folder);
+    GameRun newer(folder);
+    older.Buy("jewels");
+    newer.Buy("jewels");
+    EXPECT_THAT(newer.failures, ElementsAre(Store::AlreadyOwned));
+    newer.Buy("ticket");
+    ASSERT_EQ(older.bought.size(), 1u);
+    ASSERT_EQ(newer.bought.size(), 1u);
+    const std::string jewels = older.bought[0].orderId;
+    EXPECT_THAT(GameRun(folder).OwnedOrders(), ElementsAre(jewels, newer.bought[0].orderId));
+
+    newer.platform.store->ConsumeProduct("ticket");
+    EXPECT_THAT(GameRun(folder).OwnedOrders(), ElementsAre(jewels));
+}
+
 TEST(StandIns, APurchaseThatIsCancelledOrCannotBeKeptFails) {
     const TemporaryFolder folder;
     GameRun run(folder);

@@ -32,6 +32,7 @@ void StandInStore::QueryInventory(const std::vector<std::string>& productIds) {
 
 void StandInStore::PurchaseProduct(const std::string& productId, const std::string& developerPayload) {
     if (m_Key.empty()) return FailPurchase(NoKey, Unavailable);
+    LoadReceipts();
     if (productId.empty()) return FailPurchase("there is no such product", Unavailable);
     if (!Owned({productId}).empty()) return FailPurchase("the product is already owned", AlreadyOwned);
 
@@ -48,6 +49,7 @@ void StandInStore::CompletePurchase(const std::string& productId, const std::str
                           .purchaseTime = ToInt64(Time::Now() * 1000),
                           .purchaseToken = Cipher::RandomText(TokenLength),
                           .developerPayload = developerPayload};
+    LoadReceipts();
     std::vector<SignedReceipt> receipts = m_Receipts;
     receipts.push_back(SignReceipt(receipt, m_Key));
     std::string error;
@@ -64,6 +66,7 @@ void StandInStore::FailPurchase(const std::string& error, Response response) {
 }
 
 void StandInStore::ConsumeProduct(const std::string& productId) {
+    LoadReceipts();
     const std::vector<StorePurchase> owned = Owned({productId});
     std::string error = "the product is not owned";
     if (!owned.empty()) {
@@ -98,7 +101,8 @@ std::vector<StorePurchase> StandInStore::Owned(const std::vector<std::string>& p
     return owned;
 }
 
-// One receipt a line: the signature, a tab and the JSON text.
+// One receipt a line: the signature, a tab and the JSON text. Another run of the game on the same folder may have
+// changed the file, so it is read again before each change, which would otherwise write back only this run's receipts.
 void StandInStore::LoadReceipts() {
     m_Receipts.clear();
     const std::string text = ReadFile(ReceiptFile()).value_or("");
