@@ -161,6 +161,22 @@ TEST_P(GearGrowthTest, AnUpgradeResultClosedAtOnceHasNoBurstLeftToShow) {
     EXPECT_FALSE(Inspector::FieldOf(result, "m_SummonEffect")->IsActive());
 }
 
+// Its burst comes half a second after each opening, once, even when the last opening's is still due.
+TEST_P(GearGrowthTest, AnUpgradeResultReopenedAtOnceBurstsOnItsOwnTime) {
+    User().AddItem(m_Kind.stone, 100);
+    m_Item->m_iCurExp = Tables().Find_LVT_Table(30)->m_iMinExp;
+    m_Kind.openDetail();
+    Do(
+        Named("tap {0}EnchantWindow.ClickUpgradeBtn\ntap {0}UpgradeWindow.ClickUpgrade\n"
+              "tap {0}UpgradeResultWindow.CloseWindow"));
+    m_Item->m_iCurUpGrade = 0;
+    m_Kind.openDetail();
+    Do(Named("tap {0}EnchantWindow.ClickUpgradeBtn\ntap {0}UpgradeWindow.ClickUpgrade"));
+    const int64_t opened = Time::FrameNumber();
+    StepUntil([&] { return IsShowing(Named("{0}UpgradeResultWindow.m_SummonEffect")); }, 1);
+    EXPECT_NEAR(static_cast<double>(Time::FrameNumber() - opened) / Time::FramesPerSecond, 0.5, 0.05);
+}
+
 // Each popup on the way to an upgrade goes when the player is taken to another area, as a hideout battle does.
 TEST_P(GearGrowthTest, AnotherAreaClosesEveryPopupOfTheGrowth) {
     User().AddItem(m_Kind.stone, 8);

@@ -68,6 +68,14 @@ TEST_F(Shop, APackageResultClosedAtOnceHasNoBurstLeftToShow) {
     EXPECT_FALSE(Inspector::FieldOf(result, "m_SummonEffect")->IsActive());
 }
 
+TEST_F(Shop, APackageResultReopenedAtOnceBurstsOnItsOwnTime) {
+    Do("open EventShopResultWindow\ntap EventShopResultWindow.CloseWindow\nstep 0.2\nopen EventShopResultWindow");
+    Step(0.15);
+    EXPECT_FALSE(IsShowing("EventShopResultWindow.m_SummonEffect")) << "the last opening's burst is not due";
+    Step(0.3);
+    EXPECT_TRUE(IsShowing("EventShopResultWindow.m_SummonEffect"));
+}
+
 TEST_F(Shop, OnlyARareDrawIsSavedAtOnce) {
     User().SetJewel(1'000'000);
     do Main::m_GotchaWindow->ClickGotcha();

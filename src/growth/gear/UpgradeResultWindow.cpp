@@ -30,7 +30,8 @@ void UpgradeResultWindow<Kind>::OpenWindow(std::shared_ptr<typename Kind::Owned>
     }
     m_SummonEffect->SetActive(false);
     UpdateWindow();
-    // A window closed before its burst comes neither shows it nor sounds it.
+    // A window closed before its burst comes neither shows it nor sounds it, nor brings it early when it opens again.
+    CancelTweens(this->GetNode());
     this->Invoke(EffectDelay, [this] {
         if (this->m_isVisible) showeffect();
     });

@@ -23,7 +23,8 @@ void PetPassiveFirstShowWindow::OpenWindow(bool isFirstSummon, PetTable* pet, in
     m_PassiveSlot->SetData(pet, passivePosition, pet->m_CurRank, 0);
     ShowWindow(*this);
 
-    // A popup closed before its burst comes neither shows it nor sounds it.
+    // A popup closed before its burst comes neither shows it nor sounds it, nor brings it early when it opens again.
+    CancelTweens(GetNode());
     Invoke(BurstDelay, [this] {
         if (!m_isVisible) return;
         m_SummonEffect->SetActive(true);

@@ -22,7 +22,8 @@ void EventShopResultWindow::OpenWindow(const ShopTable* package) {
     m_SummonEffect->SetActive(false);
     m_ShopSprite->SetSprite(package->ShopImageName.Get());
     ShowPackageFacts(*package, *m_pPetSlot, *m_PointLabel, *m_RubyLabel);
-    // A popup closed before its burst comes neither shows it nor sounds it.
+    // A popup closed before its burst comes neither shows it nor sounds it, nor brings it early when it opens again.
+    CancelTweens(GetNode());
     Invoke(EffectDelay, [this] {
         if (m_isVisible) showeffect();
     });
