@@ -325,6 +325,18 @@ TEST_F(Clan, AFailedFetchKeepsTheClansInView) {
     EXPECT_EQ(TakeNotice(), "");
 }
 
+// The kept rows offer to join only while the player has no clan, also before the server answers.
+TEST_F(Clan, TheKeptClansOfferNoJoiningOnceThePlayerHasAClan) {
+    OpenTab("ClanWindow.ClickClanList");
+    Reply(Format("searchclanlist?1&1`A`d`1`0`1`{0}`Mira`0&", ToInt(Main::m_ServerTime)));
+    ASSERT_TRUE(IsShowing("ClanListSlot.m_JoinBtnRoot"));
+    OpenTab("ClanWindow.ClickMyClanInfo");
+    Found();
+    Main::m_ClanWindow->ClickClanList();
+    EXPECT_THAT(Column("ClanListSlot.m_ClanNameLabel"), ElementsAre("A"));
+    EXPECT_FALSE(IsShowing("ClanListSlot.m_JoinBtnRoot"));
+}
+
 TEST_F(Clan, MembersAreListedOnceWithThePointsOfThisBattle) {
     Found();
     OpenTab("ClanWindow.ClickClanMember");

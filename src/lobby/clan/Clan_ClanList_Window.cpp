@@ -32,8 +32,10 @@ void Clan_ClanList_Window::Describe(Schema<Clan_ClanList_Window>& schema) {
     schema.Include<ClanTab>().FIELD(m_SlotList).FIELD(m_SearchClanNameInput).HANDLER(ClickSearchClanBtn);
 }
 
-// The clans of the last list stay in view until the server answers, and stay when it fails.
+// The clans of the last list stay in view until the server answers, and stay when it fails. They are drawn again, as
+// the player may have joined or left a clan since, which shows or hides their join buttons.
 void Clan_ClanList_Window::Fetch() {
+    UpdateWindow();
     StartRoutine(REQ_getclanlist());
 }
 
