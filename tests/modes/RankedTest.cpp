@@ -376,3 +376,15 @@ TEST_F(Ranked, TheStageRankingShowsUpTo25Climbers) {
 }
 
 }  // namespace
+
+// A league's ladder is not the other's: its places, opponents and rewards are gone with a switch, and a failed fetch
+// leaves nobody of the other league to fight.
+TEST_F(Ranked, ASwitchOfLeagueDropsTheOtherLeaguesLadder) {
+    Open(Main::m_PvPWindow);
+    Reply("pvpranking?1&" + Records(3, "id{0}`Name{0}`{0}`"));
+    Main::m_PvPWindow->ClickNormal();
+    ASSERT_EQ(RowsOf(*Main::m_PvPWindow), 3) << "the same league's places stay while they are fetched again";
+    Main::m_PvPWindow->ClickEasy();
+    EXPECT_EQ(RowsOf(*Main::m_PvPWindow), 0);
+    EXPECT_TRUE(Try("tap PvPRankingSlot.ClickAttackBtn").error);
+}

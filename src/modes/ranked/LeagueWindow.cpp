@@ -43,8 +43,9 @@ void LeagueWindow::ClickEasy() {
     ShowNotice(Text::TooStrongForEasyLeague);
 }
 
+// The other league's places are not this one's, to be fought for or read while its own are on their way.
 void LeagueWindow::SwitchLeague(int league) {
-    m_iLeague = league;
+    if (std::exchange(m_iLeague, league) != league) m_SlotList->ClearList();
     CloseWindow();
     OpenWindow();
 }
